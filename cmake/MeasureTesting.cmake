@@ -1,6 +1,7 @@
 # Test programs. Natively they link the system GoogleTest and each case becomes a ctest test;
 # cross-compiled for Windows they link GoogleTest built from Debian's sources and run, one
-# program per ctest test, under Wine through CMAKE_CROSSCOMPILING_EMULATOR.
+# program per ctest test, under Wine through CMAKE_CROSSCOMPILING_EMULATOR: 64-bit Wine for the
+# x86_64 build, 32-bit Wine under qemu-i386 for the i686 build (scripts/wine32-run).
 
 if(WIN32)
   if(NOT TARGET gtest)
@@ -26,7 +27,7 @@ function(measure_gtest name)
     return()
   endif()
   if(WIN32 AND NOT CMAKE_CROSSCOMPILING_EMULATOR)
-    # A Windows build that cannot run its programs here (i686): test programs are not built.
+    # A Windows build configured without a way to run its programs: test programs are not built.
     return()
   endif()
   add_executable(${name} ${ARG_SOURCES})
@@ -34,7 +35,7 @@ function(measure_gtest name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} ${MEASURE_GTEST_LIBS})
   if(WIN32)
     add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES LABELS "wine;${ARG_LABELS}" TIMEOUT 300)
+    set_tests_properties(${name} PROPERTIES LABELS "wine;${ARG_LABELS}" TIMEOUT ${MEASURE_WINE_TIMEOUT})
   else()
     gtest_discover_tests(${name} PROPERTIES LABELS "native;${ARG_LABELS}" DISCOVERY_TIMEOUT 60)
   endif()
@@ -44,4 +45,12 @@ if(WIN32)
   # GoogleTest's headers are not ours to keep warning-free.
   get_target_property(_gtest_inc gtest INTERFACE_INCLUDE_DIRECTORIES)
   set_target_properties(gtest gtest_main PROPERTIES INTERFACE_SYSTEM_INCLUDE_DIRECTORIES "${_gtest_inc}")
+endif()
+
+# Wine test programs' time limit: a 32-bit process is emulated, and starts and runs several
+# times slower than a 64-bit one.
+if(MEASURE_ARCH STREQUAL "i686")
+  set(MEASURE_WINE_TIMEOUT 1200)
+else()
+  set(MEASURE_WINE_TIMEOUT 600)
 endif()
