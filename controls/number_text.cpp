@@ -10,6 +10,7 @@
 
 #include "controls/decimal_separator.h"
 #include "controls/exact_decimal.h"
+#include "platform/floating_point.h"
 
 namespace controls {
 namespace {
@@ -409,10 +410,13 @@ std::optional<DecimalSyntax> ScanDecimal(std::string_view text) {
 // which std::from_chars reports without a value, is an infinity when the number is too large
 // and zero when it is too small; the leading digit's power of ten tells which (too large means
 // at least 10^308, too small below 10^-323).
+// The conversion's fast path multiplies or divides in floating point, which is exact only at
+// 53-bit precision with rounding to nearest; the host may have set anything else.
 std::optional<double> ConvertMagnitude(const DecimalSyntax& syntax) {
   const char* first = syntax.unsignedNumber.data();
   const char* last = first + syntax.unsignedNumber.size();
   double magnitude = 0;
+  const platform::ExactReadingScope exact;
   const auto [end, error] = std::from_chars(first, last, magnitude, std::chars_format::general);
   if (error == std::errc::result_out_of_range) {
     return syntax.leadingPower > 0 ? std::numeric_limits<double>::infinity() : 0.0;

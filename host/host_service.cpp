@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "host/floating_point_environment.h"
+
 namespace host {
 namespace {
 
@@ -14,6 +16,7 @@ constexpr std::int32_t kCountMarker = 65537;
 struct Served {
   const Scene* scene = nullptr;
   std::ostream* log = nullptr;
+  bool logEnvironment = false;
 };
 
 Served& Current() {
@@ -110,7 +113,9 @@ std::int32_t ServePoints(const Scene& scene, std::int32_t id, std::int32_t* oper
 
 }  // namespace
 
-void ServeScene(const Scene* scene, std::ostream* log) { Current() = {scene, log}; }
+void ServeScene(const Scene* scene, std::ostream* log, bool logEnvironment) {
+  Current() = {scene, log, logEnvironment};
+}
 
 std::int32_t* OperandAddress(std::int32_t operand) {
   return reinterpret_cast<std::int32_t*>(
@@ -126,6 +131,10 @@ std::int32_t MEASURE_STDCALL HostService(std::int32_t command, std::int32_t op1,
   const Scene& scene = *served.scene;
   switch (command) {
     case kImageCommand:
+      if (served.logEnvironment && served.log != nullptr) {
+        *served.log << "host: fpu while the plug-in computes: " << DescribeFloatingPointEnvironment()
+                    << '\n';
+      }
       return ServeImage(scene, op1, served.log);
     case kSizeCommand:
       return ServeSize(scene, op1, OperandAddress(op2), OperandAddress(op3), served.log);

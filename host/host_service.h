@@ -12,8 +12,10 @@
 namespace host {
 
 // The scene served from now on and where the calls are logged (null: nowhere). Both must
-// outlive their use. Without a scene every command answers 0.
-void ServeScene(const Scene* scene, std::ostream* log);
+// outlive their use. Without a scene every command answers 0. With `logEnvironment` the log also
+// shows the floating-point environment in force while the plug-in asks for the image, which is
+// the environment the plug-in computes under.
+void ServeScene(const Scene* scene, std::ostream* log, bool logEnvironment = false);
 
 // The service function handed to the plug-in.
 std::int32_t MEASURE_STDCALL HostService(std::int32_t command, std::int32_t op1, std::int32_t op2,

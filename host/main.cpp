@@ -46,5 +46,5 @@ int main(int argc, char** argv) {
     std::cerr << "measure-host: cannot read " << options->scriptPath << '\n';
     return kUsageError;
   }
-  return host::RunScript(script, options->pluginPath, options->scene, std::cout);
+  return host::RunScript(script, options->pluginPath, options->scene, std::cout, options->fpu);
 }

@@ -61,7 +61,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
     const bool takesValue = option == "--plugin" || option == "--width" || option == "--height" ||
                             option == "--point" || option == "--fail-point" ||
                             option == "--image-id" || option == "--point-count" ||
-                            option == "--unwritten-point" ||
+                            option == "--unwritten-point" || option == "--fpu" ||
+                            option == "--mxcsr" ||
                             option == "--script" || option == "--screenshot" || option == "--image";
     if (!takesValue) {
       error = "unknown option " + option;
@@ -80,6 +81,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
       options.screenshotPath = value;
     } else if (option == "--image") {
       options.imagePath = value;
+    } else if (option == "--fpu" || option == "--mxcsr") {
+      const std::optional<std::uint16_t> bits = ReadRegisterValue(value);
+      if (!bits) {
+        error = option + " needs a 16-bit value such as 0x027F, not " + value;
+        return std::nullopt;
+      }
+      if (option == "--fpu") {
+        options.fpu.x87Control = *bits;
+      } else {
+        options.fpu.mxcsr = *bits;
+      }
     } else if (option == "--point") {
       const std::optional<Point> point = ReadPoint(value);
       if (!point) {
@@ -142,7 +154,13 @@ std::string Usage() {
          "  --point-count N      the count form of command 12 reports N points, whatever is "
          "marked\n"
          "  --unwritten-count    the count form answers success but writes no count\n"
-         "  --unwritten-point I  point I is answered with success but not written\n";
+         "  --unwritten-point I  point I is answered with success but not written\n"
+         "The host's floating-point environment, set before the plug-in is loaded and kept for\n"
+         "every call into it (a change is reported):\n"
+         "  --fpu CW             the x87 control word, e.g. 0x027F (53-bit precision, every\n"
+         "                       exception masked) or 0x0372 (64 bits, zero division and\n"
+         "                       invalid operations unmasked)\n"
+         "  --mxcsr V            the SSE control register, e.g. 0x1F80 (all masked)\n";
 }
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/floating_point_environment.h"
 #include "host/scene.h"
 
 namespace host {
@@ -23,6 +24,7 @@ struct Options {
   std::string screenshotPath;  // empty: none
   std::string imagePath;       // empty: a generated test chart
   Scene scene;
+  FloatingPointSettings fpu;   // none chosen: the environment the program starts with
 };
 
 // Reads
@@ -47,6 +49,9 @@ struct Options {
 //   --point-count N   the count form of command 12 reports N, whatever is marked
 //   --unwritten-count the count form answers success but writes no count
 //   --unwritten-point I  point I is answered with success but not written
+// and the host's floating-point environment, set before the plug-in is loaded and kept:
+//   --fpu CW          the x87 control word (hexadecimal with 0x, or decimal)
+//   --mxcsr V         the SSE control register
 //   --help
 // On a mistake `error` says what is wrong and the result is empty.
 std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, std::string& error);

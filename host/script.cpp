@@ -49,12 +49,12 @@ bool ReadPoint(const std::string& text, Point& point) {
 
 class Runner {
  public:
-  Runner(const std::string& pluginPath, Scene& scene, std::ostream& out)
+  Runner(const std::string& pluginPath, Scene& scene, std::ostream& out, FloatingPointSettings fpu)
       : out_(out),
         session_(
             pluginPath, scene,
             [this](const ErrorBox& box) { ReportBox(out_, box, session_.MainWindowHandle()); },
-            &out) {}
+            &out, fpu) {}
 
   // False after a command that failed (it has said why).
   bool Run(const std::string& line) {
@@ -65,6 +65,7 @@ class Runner {
     const std::string& command = words[0];
     out_ << "> " << line.substr(line.find_first_not_of(" \t")) << '\n';
     const bool ok = Dispatch(command, words, line);
+    session_.CheckEnvironment(command.c_str());
     out_.flush();
     return ok;
   }
@@ -170,6 +171,17 @@ class Runner {
       // Ends the process at once, as a host that quits without unloading the plug-in does.
       out_.flush();
       ExitProcess(0);
+    } else if (command == "fpu") {
+      FloatingPointSettings fpu;
+      if (words.size() < 2 || words.size() > 3) return Fail("fpu needs CW [MXCSR]");
+      fpu.x87Control = ReadRegisterValue(words[1]);
+      if (words.size() == 3) fpu.mxcsr = ReadRegisterValue(words[2]);
+      if (!fpu.x87Control || (words.size() == 3 && !fpu.mxcsr))
+        return Fail("fpu needs 16-bit values such as 0x027F");
+      session_.ChangeEnvironment(fpu);
+      out_ << "fpu: " << DescribeFloatingPointEnvironment() << '\n';
+    } else if (command == "thread-fpu") {
+      out_ << "new thread: " << DescribeNewThreadEnvironment() << '\n';
     } else if (command == "echo") {
       out_ << Rest(line, 1) << '\n';
     } else {
@@ -199,8 +211,8 @@ std::vector<std::string> DefaultScript(const std::string& screenshotPath) {
 }
 
 int RunScript(const std::vector<std::string>& lines, const std::string& pluginPath, Scene& scene,
-              std::ostream& out) {
-  Runner runner(pluginPath, scene, out);
+              std::ostream& out, FloatingPointSettings fpu) {
+  Runner runner(pluginPath, scene, out, fpu);
   for (const std::string& line : lines) {
     if (!runner.Run(line)) {
       return 1;

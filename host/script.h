@@ -15,6 +15,10 @@
 //   screenshot PATH                 saves the window as a 24-bit BMP file
 //   points [X,Y ...] | image | no-image | width N | fail-point I | deliver-all
 //                                   change what the host serves
+//   fpu CW [MXCSR]                  the host's floating-point environment from now on: the x87
+//                                   control word and the SSE register (as --fpu, --mxcsr)
+//   thread-fpu                      starts a thread and prints the floating-point environment
+//                                   it begins with
 //   echo TEXT                       prints TEXT
 //   exit                            ends the process at once, without unloading the plug-in
 //
@@ -25,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "host/floating_point_environment.h"
 #include "host/scene.h"
 
 namespace host {
@@ -35,10 +40,11 @@ namespace host {
 // shown. With a screenshot path, the window is saved after the calculation.
 std::vector<std::string> DefaultScript(const std::string& screenshotPath);
 
-// Runs the script; the result is the program's exit status (0, or 1 after a command that failed:
-// the run stops there).
+// Runs the script under the floating-point environment `fpu` (see floating_point_environment.h);
+// the result is the program's exit status (0, or 1 after a command that failed: the run stops
+// there).
 int RunScript(const std::vector<std::string>& lines, const std::string& pluginPath, Scene& scene,
-              std::ostream& out);
+              std::ostream& out, FloatingPointSettings fpu = {});
 
 // The lines of a script file; false when it cannot be read.
 bool ReadScript(const std::string& path, std::vector<std::string>& lines);

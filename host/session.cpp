@@ -5,17 +5,21 @@
 namespace host {
 
 Session::Session(std::string pluginPath, Scene& scene, std::function<void(const ErrorBox&)> onBox,
-                 std::ostream* serviceLog)
+                 std::ostream* serviceLog, FloatingPointSettings fpu)
     : pluginPath_(std::move(pluginPath)),
       scene_(scene),
       onBox_(std::move(onBox)),
+      serviceLog_(serviceLog),
+      fpu_(fpu),
       watcher_([this](const SeenBox& seen) { BoxSeen(seen); }) {
-  ServeScene(&scene_, serviceLog);
+  ServeScene(&scene_, serviceLog, fpu.Any());
+  fpu_.Establish();
 }
 
 Session::~Session() {
   Unload();
   ServeScene(nullptr, nullptr);
+  fpu_.RestoreProgramEnvironment();
 }
 
 bool Session::Load() {
@@ -23,6 +27,7 @@ bool Session::Load() {
     return true;
   }
   auto library = std::make_unique<PluginLibrary>(pluginPath_);
+  CheckEnvironment("loading the plug-in");
   if (!library->Loaded()) {
     error_ = library->Error();
     return false;
@@ -38,6 +43,7 @@ void Session::Unload() {
     return;
   }
   library_.reset();
+  CheckEnvironment("unloading the plug-in");
   hook_.reset();
 }
 
@@ -47,16 +53,39 @@ std::int32_t Session::Initialize() {
   char description[256] = {};
   const std::int32_t result =
       library_->Initialize(&HostService, name, description, mainWindow_.Handle());
+  CheckEnvironment("pi_initialize");
   name_ = name;
   description_ = description;
   return result;
 }
 
-void Session::Activate() { library_->Activate(); }
+void Session::Activate() {
+  library_->Activate();
+  CheckEnvironment("pi_activate");
+}
 
-void Session::Finalize() { library_->Finalize(); }
+void Session::Finalize() {
+  library_->Finalize();
+  CheckEnvironment("pi_finalize");
+}
 
-void Session::Pump() { DispatchPendingMessages(); }
+void Session::Pump() {
+  DispatchPendingMessages();
+  CheckEnvironment("the message loop");
+}
+
+void Session::ChangeEnvironment(FloatingPointSettings fpu) {
+  fpu_.RestoreProgramEnvironment();
+  fpu_ = HostFloatingPoint(fpu);
+  ServeScene(&scene_, serviceLog_, fpu.Any());
+  fpu_.Establish();
+}
+
+void Session::CheckEnvironment(const char* step) {
+  if (serviceLog_ != nullptr) {
+    fpu_.Check(step, *serviceLog_);
+  }
+}
 
 void Session::BoxSeen(const SeenBox& seen) {
   ErrorBox box;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "host/box_watcher.h"
+#include "host/floating_point_environment.h"
 #include "host/main_window.h"
 #include "host/message_box_hook.h"
 #include "host/plugin_library.h"
@@ -31,12 +32,15 @@ struct ErrorBox {
 class Session {
  public:
   // `scene` is served while the session lives and must outlive it; `onBox` hears of every box;
-  // every service call is logged to `serviceLog` (none when null).
+  // every service call is logged to `serviceLog` (none when null). The floating-point
+  // environment `fpu` is set now, before the plug-in is loaded, and checked after every call into it;
+  // changes are reported to `serviceLog`.
   Session(std::string pluginPath, Scene& scene, std::function<void(const ErrorBox&)> onBox = {},
-          std::ostream* serviceLog = nullptr);
+          std::ostream* serviceLog = nullptr, FloatingPointSettings fpu = {});
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
-  // Unloads the plug-in if it is loaded.
+  // Unloads the plug-in if it is loaded, and sets the program's own floating-point environment
+  // again.
   ~Session();
 
   HWND MainWindowHandle() const { return static_cast<HWND>(mainWindow_.Handle()); }
@@ -57,6 +61,12 @@ class Session {
   // The host's message loop: dispatches what is waiting.
   void Pump();
 
+  // Checks the floating-point environment after `step` (a call into the plug-in), reporting a
+  // change to the service log and setting the host's environment again.
+  void CheckEnvironment(const char* step);
+  // Another floating-point environment from now on (for the next load of the plug-in).
+  void ChangeEnvironment(FloatingPointSettings fpu);
+
   const std::string& Name() const { return name_; }
   const std::string& Description() const { return description_; }
 
@@ -73,6 +83,8 @@ class Session {
   std::string pluginPath_;
   Scene& scene_;
   std::function<void(const ErrorBox&)> onBox_;
+  std::ostream* serviceLog_;
+  HostFloatingPoint fpu_;
   MainWindow mainWindow_;
   std::unique_ptr<PluginLibrary> library_;
   std::unique_ptr<MessageBoxHook> hook_;

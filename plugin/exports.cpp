@@ -2,14 +2,20 @@
 
 #include <windows.h>
 
+#include "platform/floating_point.h"
 #include "plugin/library_state.h"
 
 // No exception may leave the DLL: the host is not C++ and cannot catch it, so it would end the
 // host's process. A call that fails that way is abandoned with a beep.
+//
+// Nor may a floating-point trap: every entry runs under the host's floating-point environment
+// with its exceptions masked, and hands the environment back as it found it (the window
+// procedure does the same for every message).
 extern "C" {
 
 std::int32_t MEASURE_STDCALL pi_initialize(plugin::HostServiceProc service, char* nameBuffer,
                                            char* descriptionBuffer, void* hostWindow) {
+  const platform::HostEnvironmentScope hostEnvironment;
   try {
     return plugin::Initialize(service, nameBuffer, descriptionBuffer, hostWindow);
   } catch (...) {
@@ -18,6 +24,7 @@ std::int32_t MEASURE_STDCALL pi_initialize(plugin::HostServiceProc service, char
 }
 
 void MEASURE_STDCALL pi_activate(std::int32_t, std::int32_t) {
+  const platform::HostEnvironmentScope hostEnvironment;
   try {
     plugin::Activate();
   } catch (...) {
@@ -26,6 +33,7 @@ void MEASURE_STDCALL pi_activate(std::int32_t, std::int32_t) {
 }
 
 void MEASURE_STDCALL pi_finalize(std::int32_t) {
+  const platform::HostEnvironmentScope hostEnvironment;
   try {
     plugin::Finalize();
   } catch (...) {
@@ -38,6 +46,7 @@ void MEASURE_STDCALL pi_finalize(std::int32_t) {
 // itself: the fields are saved, and no window is hidden or destroyed from here.
 BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID reserved) {
   if (reason == DLL_PROCESS_DETACH) {
+    const platform::HostEnvironmentScope hostEnvironment;
     try {
       if (reserved == nullptr) {
         plugin::Unload();

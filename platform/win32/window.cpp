@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "platform/floating_point.h"
 #include "platform/window_styles.h"
 #include "platform/win32/font_cache.h"
 
@@ -177,7 +178,10 @@ ClassRegistry& Classes() {
   return registry;
 }
 
+// Every message runs under the host's floating-point environment with its exceptions masked (see
+// platform/floating_point.h).
 LRESULT CALLBACK FrameworkWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  const HostEnvironmentScope hostEnvironment;
   Binding* binding = BindingOf(window);
   if (binding == nullptr && pending.target != nullptr) {
     binding = new Binding{pending.target, pending.original};

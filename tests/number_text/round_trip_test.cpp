@@ -1,7 +1,9 @@
 // Properties over many doubles: the digits FormatGeneral writes are those of an exact
 // conversion (apart from halves of the 18-digit intermediate, which round away from zero), the
 // notation follows the rounded exponent, and every text reads back with ParseDecimal to the
-// double nearest to the written digits.
+// double nearest to the written digits. All of it holds under every floating-point environment a
+// host may set (x87 precision 24, 53 or 64 bits, each rounding mode): the text rules run under
+// the environment tested, the C library's reference values under the default one.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +14,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <limits>
+#include <optional>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -19,6 +23,7 @@
 
 #include "controls/decimal_separator.h"
 #include "controls/number_text.h"
+#include "platform/floating_point.h"
 
 namespace {
 
@@ -95,12 +100,77 @@ struct Format {
   int exponentDigits;
 };
 
+// A floating-point environment a host may run the plug-in under: the x87 control word (all
+// exceptions masked) and the SSE rounding mode.
+struct Environment {
+  const char* name;
+  std::uint16_t x87Control;
+  std::uint32_t mxcsrRounding;
+};
+
+constexpr Environment kEnvironments[] = {
+    {"Precision53Nearest", 0x027F, 0x0000}, {"Precision64Nearest", 0x037F, 0x0000},
+    {"Precision24Nearest", 0x007F, 0x0000}, {"Precision64Down", 0x077F, 0x2000},
+    {"Precision64Up", 0x0B7F, 0x4000},      {"Precision53TowardZero", 0x0E7F, 0x6000},
+};
+
+void PrintTo(const Environment& environment, std::ostream* out) { *out << environment.name; }
+
+// The environment for the life of the scope; the thread's own afterwards.
+class EnvironmentScope {
+ public:
+  explicit EnvironmentScope(const Environment& environment)
+      : x87Control_(platform::X87ControlWord()), mxcsr_(platform::Mxcsr()) {
+    platform::SetX87ControlWord(environment.x87Control);
+    platform::SetMxcsr((mxcsr_ & ~platform::kMxcsrRoundingField) | environment.mxcsrRounding);
+  }
+  EnvironmentScope(const EnvironmentScope&) = delete;
+  EnvironmentScope& operator=(const EnvironmentScope&) = delete;
+  ~EnvironmentScope() {
+    platform::SetX87ControlWord(x87Control_);
+    platform::SetMxcsr(mxcsr_);
+  }
+
+ private:
+  std::uint16_t x87Control_;
+  std::uint32_t mxcsr_;
+};
+
+// Whether a double loaded into the x87 unit under 24-bit precision stays whole, as on the
+// processor itself (precision control rounds the results of arithmetic only). qemu's emulation
+// rounds the load too, so there no double passes through that environment unchanged, in this
+// test's own code as in the code under test; such an environment cannot be tested there.
+bool X87KeepsDoublesAt24Bits() {
+  volatile double probe = 1.0 + std::ldexp(1.0, -30);
+  volatile long double loaded = 0;
+  {
+    const EnvironmentScope narrow({"", 0x007F, 0});
+    loaded = probe;
+  }
+  return loaded == probe;
+}
+
+bool Untestable(const Environment& environment) {
+  constexpr std::uint16_t kPrecision24 = 0x0000;
+  return (environment.x87Control & platform::kX87PrecisionField) == kPrecision24 &&
+         !X87KeepsDoublesAt24Bits();
+}
+
+constexpr char kUntestable[] = "this processor (an emulator) rounds x87 loads at 24-bit precision";
+
 constexpr Format kFormats[] = {{2, 3}, {5, 3}, {10, 0}, {15, 0}, {15, 3}, {17, 4}, {18, 3}};
 constexpr int kLowestFixedExponent = -3;
 
-// An empty text when `value` passes every check at `format`, else what went wrong.
-std::string CheckFormatted(double value, Format format) {
-  const std::string text = controls::FormatGeneral(value, format.precision, format.exponentDigits);
+// An empty text when `value` passes every check at `format` under `environment`, else what went
+// wrong.
+std::string CheckFormatted(double value, Format format, const Environment& environment) {
+  std::string text;
+  std::optional<double> read;
+  {
+    const EnvironmentScope tested(environment);
+    text = controls::FormatGeneral(value, format.precision, format.exponentDigits);
+    read = controls::ParseDecimal(text);
+  }
   const std::string where = "value " + Printed("%.*e", 17, value) + " precision " +
                             std::to_string(format.precision) + " text \"" + text + "\": ";
 
@@ -122,7 +192,6 @@ std::string CheckFormatted(double value, Format format) {
     return where + "wrong notation";
   }
 
-  const std::optional<double> read = controls::ParseDecimal(text);
   const double nearest = std::strtod(text.c_str(), nullptr);
   if (!read) {
     return where + "does not read back";
@@ -192,7 +261,7 @@ std::vector<double> SampleValues() {
   return values;
 }
 
-class FormattedTexts : public testing::Test {
+class FormattedTexts : public testing::TestWithParam<Environment> {
  protected:
   void SetUp() override {
     saved_ = controls::DecimalSeparator();
@@ -204,15 +273,19 @@ class FormattedTexts : public testing::Test {
   char saved_ = '.';
 };
 
-TEST_F(FormattedTexts, AreExactAndReadBackToTheNearestDouble) {
+TEST_P(FormattedTexts, AreExactAndReadBackToTheNearestDouble) {
+  if (Untestable(GetParam())) {
+    GTEST_SKIP() << kUntestable;
+  }
   constexpr std::size_t kReportedFailures = 10;
+  static const std::vector<double> values = SampleValues();
   std::vector<std::string> failures;
-  for (const double value : SampleValues()) {
+  for (const double value : values) {
     for (const Format format : kFormats) {
       if (value == 0 || std::isinf(value)) {
         continue;
       }
-      std::string failure = CheckFormatted(value, format);
+      std::string failure = CheckFormatted(value, format, GetParam());
       if (!failure.empty() && failures.size() < kReportedFailures) {
         failures.push_back(std::move(failure));
       }
@@ -222,6 +295,44 @@ TEST_F(FormattedTexts, AreExactAndReadBackToTheNearestDouble) {
     ADD_FAILURE() << failure;
   }
 }
+
+// Texts whose exact value lies just beside a point halfway between two doubles, where rounding
+// first to the x87 unit's 64 bits lands on the halfway point and the second rounding, to the
+// double, then goes the wrong way (found by an exact search over products and quotients of
+// 16-digit integers and powers of ten up to 10^22, the range of a reader's fast path).
+TEST_P(FormattedTexts, BesideAHalfwayPointReadAsTheNearestDouble) {
+  if (Untestable(GetParam())) {
+    GTEST_SKIP() << kUntestable;
+  }
+  struct Case {
+    const char* text;
+    double nearest;
+  };
+  const Case cases[] = {
+      {"8.300116561406688E31", 8.300116561406687e+31},
+      {"6350.346476348745", 6350.346476348745},
+      {"0.0004778694718628906", 0.0004778694718628906},
+      {"5.954603068391643E36", 5.954603068391642e+36},
+      {"833699093079293100000", 8.33699093079293e+20},
+      {"8.125616628080014E21", 8.125616628080013e+21},
+  };
+  for (const Case& c : cases) {
+    std::optional<double> read;
+    {
+      const EnvironmentScope tested(GetParam());
+      read = controls::ParseDecimal(c.text);
+    }
+    ASSERT_TRUE(read) << c.text;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(c.nearest))
+        << c.text << " reads as " << Printed("%.*e", 17, *read);
+    EXPECT_EQ(c.nearest, std::strtod(c.text, nullptr)) << c.text;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(UnderEachEnvironment, FormattedTexts, testing::ValuesIn(kEnvironments),
+                         [](const testing::TestParamInfo<Environment>& tested) {
+                           return std::string(tested.param.name);
+                         });
 
 // The oracle itself: the C library rounds exactly and reads the texts as ParseDecimal should.
 TEST(RoundTripOracle, IsExact) {
