@@ -7,11 +7,11 @@
 namespace host {
 namespace {
 
-constexpr std::int32_t kImageCommand = 16;
-constexpr std::int32_t kImageSelector = 4096;
-constexpr std::int32_t kSizeCommand = 1;
-constexpr std::int32_t kPointsCommand = 12;
-constexpr std::int32_t kCountMarker = 65537;
+using measure::protocol::kCountMarker;
+using measure::protocol::kImageCommand;
+using measure::protocol::kImageSelector;
+using measure::protocol::kPointsCommand;
+using measure::protocol::kSizeCommand;
 
 struct Served {
   const Scene* scene = nullptr;

@@ -7,7 +7,7 @@
 #include <ostream>
 
 #include "host/scene.h"
-#include "plugin/host_service.h"
+#include "measure/host_protocol.h"
 
 namespace host {
 

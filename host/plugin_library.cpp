@@ -36,7 +36,7 @@ PluginLibrary::~PluginLibrary() {
   }
 }
 
-std::int32_t PluginLibrary::Initialize(plugin::HostServiceProc service, char* name,
+std::int32_t PluginLibrary::Initialize(measure::HostServiceProc service, char* name,
                                        char* description, void* hostWindow) const {
   return initialize_(service, name, description, hostWindow);
 }

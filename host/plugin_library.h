@@ -22,7 +22,7 @@ class PluginLibrary {
   void* Module() const { return module_; }
   const std::string& Error() const { return error_; }
 
-  std::int32_t Initialize(plugin::HostServiceProc service, char* name, char* description,
+  std::int32_t Initialize(measure::HostServiceProc service, char* name, char* description,
                           void* hostWindow) const;
   void Activate() const;
   void Finalize() const;

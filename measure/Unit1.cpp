@@ -83,7 +83,8 @@ controls::TDoubSpin* MakeField(fw::TCustomForm& form, const controls::DoubSpinDe
 
 }  // namespace
 
-TForm1::TForm1(fw::TComponent* owner) : fw::TForm(owner, "TForm1") {
+TForm1::TForm1(fw::TComponent* owner, HostLink& host)
+    : fw::TForm(owner, "TForm1"), host_(host) {
   // The window.
   SetName("Form1");
   SetBounds(704, 268, Width(), Height());  // the designed place; the first showing centres it
@@ -133,12 +134,10 @@ TForm1::TForm1(fw::TComponent* owner) : fw::TForm(owner, "TForm1") {
   AfterConstruction();
 }
 
-plugin::HostLink& TForm1::Host() { return hostLink_ != nullptr ? *hostLink_ : serviceLink_; }
-
 void TForm1::butcalcClick(fw::TObject*) {
   // The field of view is read first, then the distance; a failure leaves the result as it was.
   const std::optional<std::string> text = Calculate(
-      Host(), [this] { return edfov->Value(); }, [this] { return edd->Value(); });
+      host_, [this] { return edfov->Value(); }, [this] { return edd->Value(); });
   if (text) {
     Labl->SetCaption(*text);
   }

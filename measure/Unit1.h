@@ -8,7 +8,7 @@
 #include "framework/button.h"
 #include "framework/form.h"
 #include "framework/label.h"
-#include "plugin/host_service.h"
+#include "measure/host_link.h"
 #include "settings/autosave.h"
 
 namespace measure {
@@ -16,8 +16,9 @@ namespace measure {
 class TForm1 : public fw::TForm {
  public:
   // Builds the window's controls from its stored description and runs FormCreate. The window is
-  // not yet visible; Show shows it.
-  explicit TForm1(fw::TComponent* owner);
+  // not yet visible; Show shows it. The Calculate action asks `host`, which must outlive the
+  // window.
+  TForm1(fw::TComponent* owner, HostLink& host);
 
   // The components, in declaration order (they are created in another order: see the .cpp).
   fw::TBitBtn* butcalc = nullptr;
@@ -36,15 +37,8 @@ class TForm1 : public fw::TForm {
   // Saves the fields to "measure.ini".
   void FormDestroy(fw::TObject* sender);
 
-  // What the Calculate action talks to: the library's host service function unless set
-  // otherwise (null goes back to it).
-  void SetHostLink(plugin::HostLink* link) { hostLink_ = link; }
-
  private:
-  plugin::HostLink& Host();
-
-  plugin::ServiceLink serviceLink_;
-  plugin::HostLink* hostLink_ = nullptr;
+  HostLink& host_;
 };
 
 }  // namespace measure

@@ -4,18 +4,17 @@
 #include <cstdint>
 
 #include "controls/number_text.h"
+#include "measure/host_protocol.h"
 #include "measure/show_error.h"
 
 namespace measure {
 namespace {
 
-// Host commands and their fixed operands.
-constexpr std::int32_t kImageCommand = 16;
-constexpr std::int32_t kImageSelector = 4096;
-constexpr std::int32_t kWidthCommand = 1;
-constexpr std::int32_t kPointsCommand = 12;
-// Preset into both integers of the count form, and into the first of the point form.
-constexpr std::int32_t kPointsMarker = 65537;  // 0x10001
+using protocol::kCountMarker;
+using protocol::kImageCommand;
+using protocol::kImageSelector;
+using protocol::kPointsCommand;
+using protocol::kSizeCommand;
 
 // The square of a 32-bit coordinate difference: |v| < 2^32, so the square fits 64 bits exactly.
 std::uint64_t Square(std::int64_t v) {
@@ -27,7 +26,7 @@ std::uint64_t Square(std::int64_t v) {
 enum class PointAnswer { kDelivered, kNotDelivered, kUnpassable };
 
 // One host call. An address the host cannot be given is reported here; the caller then stops.
-std::optional<std::int32_t> Ask(plugin::HostLink& host, std::int32_t command, std::int32_t first,
+std::optional<std::int32_t> Ask(HostLink& host, std::int32_t command, std::int32_t first,
                                 std::int32_t* second, std::int32_t* third) {
   const std::optional<std::int32_t> result = host.Call(command, first, second, third);
   if (!result) {
@@ -40,21 +39,21 @@ std::optional<std::int32_t> Ask(plugin::HostLink& host, std::int32_t command, st
 // the first integer and the index in the second. A host that answers success but writes neither
 // leaves that preset behind; it is taken as an undelivered point rather than read as the point
 // (65537, index). (A real point there, on an image more than 65537 pixels wide, is refused too.)
-PointAnswer AskPoint(plugin::HostLink& host, std::int32_t image, std::int32_t index,
+PointAnswer AskPoint(HostLink& host, std::int32_t image, std::int32_t index,
                      std::int32_t& x, std::int32_t& y) {
-  x = kPointsMarker;
+  x = kCountMarker;
   y = index;
   const std::optional<std::int32_t> found = Ask(host, kPointsCommand, image, &x, &y);
   if (!found) {
     return PointAnswer::kUnpassable;
   }
-  const bool written = x != kPointsMarker || y != index;
+  const bool written = x != kCountMarker || y != index;
   return *found != 0 && written ? PointAnswer::kDelivered : PointAnswer::kNotDelivered;
 }
 
 }  // namespace
 
-double MeasureSelection(plugin::HostLink& host) {
+double MeasureSelection(HostLink& host) {
   const std::optional<std::int32_t> image =
       Ask(host, kImageCommand, kImageSelector, nullptr, nullptr);
   if (!image) {
@@ -68,7 +67,7 @@ double MeasureSelection(plugin::HostLink& host) {
   // Preset, so that a host which writes no width is caught like a zero width.
   std::int32_t width = 0;
   std::int32_t unused = 0;
-  if (!Ask(host, kWidthCommand, *image, &width, &unused)) {
+  if (!Ask(host, kSizeCommand, *image, &width, &unused)) {
     return kMeasureFailed;
   }
   if (width <= 0) {
@@ -76,8 +75,8 @@ double MeasureSelection(plugin::HostLink& host) {
     return kMeasureFailed;
   }
 
-  std::int32_t count = kPointsMarker;
-  std::int32_t countOther = kPointsMarker;
+  std::int32_t count = kCountMarker;
+  std::int32_t countOther = kCountMarker;
   if (!Ask(host, kPointsCommand, *image, &count, &countOther)) {
     return kMeasureFailed;
   }
@@ -114,7 +113,7 @@ long double RadiansPerDegree() {
   return k;
 }
 
-std::optional<std::string> Calculate(plugin::HostLink& host,
+std::optional<std::string> Calculate(HostLink& host,
                                      const std::function<double()>& readFieldOfView,
                                      const std::function<double()>& readDistance) {
   const double ratio = MeasureSelection(host);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "plugin/host_service.h"
+#include "measure/host_link.h"
 
 namespace measure {
 
@@ -22,7 +22,7 @@ inline constexpr double kPointNotDelivered = -2.0;    // the caller shows the me
 // did not write) and an address the host cannot be given are reported through ShowError and
 // give kMeasureFailed; a point the host does not deliver (answers 0 for, or answers success for
 // without writing it) gives kPointNotDelivered without a message.
-double MeasureSelection(plugin::HostLink& host);
+double MeasureSelection(HostLink& host);
 
 // pi / 180 rounded to the nearest extended-precision number: 0x8EFA351294E9C8AE * 2^-69.
 long double RadiansPerDegree();
@@ -32,7 +32,7 @@ long double RadiansPerDegree();
 // returns the new result text, "L = " followed by L with five significant digits. After a
 // failure the error has been shown (the message for an undelivered point is shown here) and the
 // result is empty: the result text stays as it was.
-std::optional<std::string> Calculate(plugin::HostLink& host,
+std::optional<std::string> Calculate(HostLink& host,
                                      const std::function<double()>& readFieldOfView,
                                      const std::function<double()>& readDistance);
 

@@ -13,7 +13,7 @@
 // procedure does the same for every message).
 extern "C" {
 
-std::int32_t MEASURE_STDCALL pi_initialize(plugin::HostServiceProc service, char* nameBuffer,
+std::int32_t MEASURE_STDCALL pi_initialize(measure::HostServiceProc service, char* nameBuffer,
                                            char* descriptionBuffer, void* hostWindow) {
   const platform::HostEnvironmentScope hostEnvironment;
   try {

@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
-#include "plugin/host_service.h"
+#include "measure/host_protocol.h"
 
 extern "C" {
 
 // Always returns 1.
-std::int32_t MEASURE_STDCALL pi_initialize(plugin::HostServiceProc service, char* nameBuffer,
+std::int32_t MEASURE_STDCALL pi_initialize(measure::HostServiceProc service, char* nameBuffer,
                                            char* descriptionBuffer, void* hostWindow);
 // Both arguments are ignored.
 void MEASURE_STDCALL pi_activate(std::int32_t unused1, std::int32_t unused2);

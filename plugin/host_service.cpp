@@ -3,18 +3,6 @@
 #include <cstdint>
 
 namespace plugin {
-namespace {
-
-HostServiceProc& StoredService() {
-  static HostServiceProc service = nullptr;
-  return service;
-}
-
-}  // namespace
-
-HostServiceProc HostService() { return StoredService(); }
-
-void SetHostService(HostServiceProc service) { StoredService() = service; }
 
 std::optional<std::int32_t> AddressOperand(const void* address) {
   const auto bits = reinterpret_cast<std::uintptr_t>(address);
@@ -35,11 +23,10 @@ std::optional<std::int32_t> ServiceLink::Call(std::int32_t command, std::int32_t
   if (!op2 || !op3) {
     return std::nullopt;
   }
-  const HostServiceProc service = HostService();
-  if (service == nullptr) {
+  if (service_ == nullptr) {
     return 0;
   }
-  return service(command, first, *op2, *op3);
+  return service_(command, first, *op2, *op3);
 }
 
 }  // namespace plugin

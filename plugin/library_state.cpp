@@ -39,10 +39,10 @@ void GuardWindowReference() {
 
 }  // namespace
 
-std::int32_t Initialize(HostServiceProc service, char* nameBuffer, char* descriptionBuffer,
+std::int32_t Initialize(measure::HostServiceProc service, char* nameBuffer, char* descriptionBuffer,
                         platform::WindowHandle hostWindow) {
   controls::SetDecimalSeparator('.');
-  SetHostService(service);
+  LibraryHostLink().SetService(service);
   // The host guarantees buffers of at least these sizes; the zero bytes are copied too. A host
   // that passes no buffer gets nothing written.
   if (nameBuffer != nullptr) {
@@ -56,12 +56,12 @@ std::int32_t Initialize(HostServiceProc service, char* nameBuffer, char* descrip
   return 1;
 }
 
-void Activate() {
+void Activate(measure::HostLink& host) {
   WindowState& state = State();
   measure::TForm1* window = state.window;
   if (window == nullptr) {
     GuardWindowReference();
-    window = new measure::TForm1(&fw::Application());
+    window = new measure::TForm1(&fw::Application(), host);
     state.window = window;
     state.guarded = window;
   } else if (window->ReleasePending()) {
@@ -79,6 +79,11 @@ void Finalize() {
 void Unload() { fw::ShutdownApplication(); }
 
 void ProcessExit() { fw::Application().AbandonForms(); }
+
+ServiceLink& LibraryHostLink() {
+  static ServiceLink link;
+  return link;
+}
 
 measure::TForm1* WindowReference() { return State().window; }
 

@@ -1,7 +1,15 @@
 #include "fake_host.h"
 
+#include "measure/host_protocol.h"
+
 namespace measure_test {
 namespace {
+
+using measure::protocol::kCountMarker;
+using measure::protocol::kImageCommand;
+using measure::protocol::kImageSelector;
+using measure::protocol::kPointsCommand;
+using measure::protocol::kSizeCommand;
 
 std::string Held(const std::int32_t* address, bool valueIsMeaningful) {
   if (address == nullptr) {
@@ -17,14 +25,14 @@ std::optional<std::int32_t> FakeHost::Call(std::int32_t command, std::int32_t fi
   if (unpassableCall && *unpassableCall == attempts_++) {
     return std::nullopt;
   }
-  const bool preset = command != 1;
+  const bool preset = command != kSizeCommand;
   calls.push_back(std::to_string(command) + "(" + std::to_string(first) + ", " +
                   Held(second, preset) + ", " + Held(third, preset) + ")");
 
   switch (command) {
-    case 16:
-      return first == 4096 ? image : 0;
-    case 1:
+    case kImageCommand:
+      return first == kImageSelector ? image : 0;
+    case kSizeCommand:
       if (first != image || second == nullptr || third == nullptr) {
         return 0;
       }
@@ -33,11 +41,11 @@ std::optional<std::int32_t> FakeHost::Call(std::int32_t command, std::int32_t fi
         *third = 480;
       }
       return 1;
-    case 12: {
+    case kPointsCommand: {
       if (first != image || second == nullptr || third == nullptr) {
         return 0;
       }
-      if (*third == 65537) {
+      if (*third == kCountMarker) {
         *second = count.value_or(static_cast<std::int32_t>(points.size()));
         return 1;
       }

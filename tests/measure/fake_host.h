@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "plugin/host_service.h"
+#include "measure/host_link.h"
 
 namespace measure_test {
 
@@ -16,7 +16,7 @@ struct FakePoint {
   std::int32_t y = 0;
 };
 
-class FakeHost : public plugin::HostLink {
+class FakeHost : public measure::HostLink {
  public:
   std::int32_t image = 7;                    // command 16's answer; 0: no image open
   std::int32_t width = 1000;

@@ -45,6 +45,8 @@ class MeasurementTest : public ::testing::Test {
   std::vector<std::string> reads;
 };
 
+// The calls written out with the host's own numbers (commands 16, 1 and 12, selector 4096, marker
+// 65537), not with the protocol header's names: a wrong number there must fail here.
 const std::vector<std::string> kAllCalls = {"16(4096, -, -)", "1(7, &, &)", "12(7, 65537, 65537)",
                                             "12(7, 65537, 0)", "12(7, 65537, 1)"};
 

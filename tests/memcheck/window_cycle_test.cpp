@@ -65,9 +65,8 @@ class WindowCycle : public testing::Test {
 
   // Activates, types, calculates; the window is left alive.
   measure::TForm1& ActivateAndUse(const std::string& distance) {
-    plugin::Activate();
+    plugin::Activate(host_);
     measure::TForm1& window = *plugin::WindowReference();
-    window.SetHostLink(&host_);
     Type(*window.edd, distance);
     window.edfov->StepUp(nullptr);
     window.butcalc->Click();

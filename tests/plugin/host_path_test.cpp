@@ -58,7 +58,7 @@ class HostPathTest : public ::testing::Test {
   }
   void TearDown() override {
     host::ServeScene(nullptr, nullptr);
-    plugin::SetHostService(nullptr);
+    plugin::LibraryHostLink().SetService(nullptr);
   }
 
   void Initialize() {
@@ -74,7 +74,7 @@ class HostPathTest : public ::testing::Test {
   measure_test::ErrorBoxes boxes;
   host::Scene scene;
   std::ostringstream log;
-  plugin::ServiceLink link;
+  plugin::ServiceLink& link = plugin::LibraryHostLink();
 };
 
 TEST_F(HostPathTest, MeasuresThroughTheHostsServiceFunction) {

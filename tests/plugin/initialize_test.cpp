@@ -52,7 +52,7 @@ std::int32_t MEASURE_STDCALL ServiceB(std::int32_t, std::int32_t, std::int32_t, 
 class InitializeTest : public ::testing::Test {
  protected:
   void TearDown() override {
-    plugin::SetHostService(nullptr);
+    plugin::LibraryHostLink().SetService(nullptr);
     fw::Application().SetOwnerWindow(nullptr);
     controls::SetDecimalSeparator('.');
   }
@@ -79,7 +79,7 @@ TEST_F(InitializeTest, SetsSeparatorServiceOwnerAndClearsTheWindow) {
 
   EXPECT_EQ(controls::DecimalSeparator(), '.');
   EXPECT_EQ(controls::FormatText("%.5g", {1.25}), "1.25");
-  EXPECT_EQ(plugin::HostService(), &ServiceA);
+  EXPECT_EQ(plugin::LibraryHostLink().Service(), &ServiceA);
   EXPECT_EQ(fw::Application().OwnerWindow(), &hostWindow);
   EXPECT_EQ(plugin::WindowReference(), nullptr);
 }
@@ -90,7 +90,7 @@ TEST_F(InitializeTest, NullBuffersAreNotWrittenAndTheRestStillHappens) {
   EXPECT_TRUE(description.Holds(std::string("Measure plugin (feet)", 22)));
   EXPECT_EQ(plugin::Initialize(&ServiceB, name.Data(), nullptr, nullptr), 1);
   EXPECT_TRUE(name.Holds(std::string("Measure", 8)));
-  EXPECT_EQ(plugin::HostService(), &ServiceB);
+  EXPECT_EQ(plugin::LibraryHostLink().Service(), &ServiceB);
 }
 
 TEST_F(InitializeTest, NullHostWindowLeavesNoOwner) {
@@ -103,7 +103,7 @@ TEST_F(InitializeTest, NullHostWindowLeavesNoOwner) {
 TEST_F(InitializeTest, LaterMeasurementsCallTheLatestService) {
   callsOfA = callsOfB = 0;
   plugin::Initialize(&ServiceA, name.Data(), description.Data(), nullptr);
-  plugin::ServiceLink link;
+  plugin::ServiceLink& link = plugin::LibraryHostLink();
   {
     const measure_test::ErrorBoxes boxes;
     EXPECT_EQ(measure::MeasureSelection(link), -1);

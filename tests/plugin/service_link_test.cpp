@@ -13,6 +13,11 @@
 
 namespace {
 
+using measure::protocol::kImageCommand;
+using measure::protocol::kImageSelector;
+using measure::protocol::kPointsCommand;
+using measure::protocol::kSizeCommand;
+
 // Integers at addresses below and above 4 GiB: on Windows the main thread's stack lies low, and
 // memory reserved from the top of the address space lies high; natively the first comes from a
 // low mapping and the second from the program's data.
@@ -86,9 +91,8 @@ class ServiceLinkTest : public ::testing::Test {
  protected:
   void SetUp() override {
     received.clear();
-    plugin::SetHostService(&RecordingService);
+    link.SetService(&RecordingService);
   }
-  void TearDown() override { plugin::SetHostService(nullptr); }
 
   Integers integers;
   plugin::ServiceLink link;
@@ -114,10 +118,10 @@ TEST_F(ServiceLinkTest, PassesAddressesTheHostWritesThrough) {
   values[0] = 10;
   values[1] = 20;
 
-  EXPECT_EQ(link.Call(12, 7, &values[0], &values[1]), 77);
+  EXPECT_EQ(link.Call(kPointsCommand, 7, &values[0], &values[1]), 77);
 
   ASSERT_EQ(received.size(), 1u);
-  EXPECT_EQ(received[0].command, 12);
+  EXPECT_EQ(received[0].command, kPointsCommand);
   EXPECT_EQ(received[0].op1, 7);
   EXPECT_EQ(received[0].op2, plugin::AddressOperand(&values[0]));
   EXPECT_EQ(received[0].op3, plugin::AddressOperand(&values[1]));
@@ -126,7 +130,7 @@ TEST_F(ServiceLinkTest, PassesAddressesTheHostWritesThrough) {
 }
 
 TEST_F(ServiceLinkTest, NullAddressesAreOperandZero) {
-  EXPECT_EQ(link.Call(16, 4096, nullptr, nullptr), 77);
+  EXPECT_EQ(link.Call(kImageCommand, kImageSelector, nullptr, nullptr), 77);
   ASSERT_EQ(received.size(), 1u);
   EXPECT_EQ(received[0].op2, 0);
   EXPECT_EQ(received[0].op3, 0);
@@ -142,15 +146,15 @@ TEST_F(ServiceLinkTest, AnAddressAbove4GiBIsNotPassed) {
   *high = 5;
   std::int32_t stack = 0;
 
-  EXPECT_EQ(link.Call(1, 7, high, integers.Low(&stack)), std::nullopt);
-  EXPECT_EQ(link.Call(1, 7, nullptr, high), std::nullopt);
+  EXPECT_EQ(link.Call(kSizeCommand, 7, high, integers.Low(&stack)), std::nullopt);
+  EXPECT_EQ(link.Call(kSizeCommand, 7, nullptr, high), std::nullopt);
   EXPECT_TRUE(received.empty()) << "the host is not called";
   EXPECT_EQ(*high, 5);
 }
 
 TEST_F(ServiceLinkTest, WithoutAServiceAnswersZero) {
-  plugin::SetHostService(nullptr);
-  EXPECT_EQ(link.Call(16, 4096, nullptr, nullptr), 0);
+  link.SetService(nullptr);
+  EXPECT_EQ(link.Call(kImageCommand, kImageSelector, nullptr, nullptr), 0);
   EXPECT_TRUE(received.empty());
 }
 

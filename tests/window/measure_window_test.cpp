@@ -24,8 +24,7 @@ class MeasureWindowTest : public ::testing::Test {
   void TearDown() override { fw::Application().DestroyForms(); }
 
   measure::TForm1* NewWindow() {
-    auto* window = new measure::TForm1(&fw::Application());
-    window->SetHostLink(&host);
+    auto* window = new measure::TForm1(&fw::Application(), host);
     return window;
   }
 
