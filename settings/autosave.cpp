@@ -4,11 +4,10 @@
 #include <vector>
 
 #include "controls/number_text.h"
-#include "framework/check_box.h"
+#include "framework/check_button.h"
 #include "framework/combo_box.h"
 #include "framework/custom_edit.h"
 #include "framework/list_box.h"
-#include "framework/radio_button.h"
 #include "framework/radio_group.h"
 #include "platform/files.h"
 #include "settings/settings_lines.h"
@@ -17,7 +16,8 @@
 namespace settings {
 namespace {
 
-// What a control holds when it is of none of the saved kinds; such a control gets no line.
+// What a component of none of the saved kinds holds; a value equal to it gets no line, so an edit
+// holding exactly this text is not saved either.
 constexpr std::string_view NoDataMarker = "%NoDaTa%";
 constexpr std::int32_t IntegerSlotTag = 9990;
 constexpr std::int32_t TextSlotTag = 9991;
@@ -39,27 +39,33 @@ bool IsKeyCharacter(unsigned char c) {
   return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || c == '?' || c == '_';
 }
 
-// The value a component saves, by kind (in the order of the kinds); the marker for any other.
-std::string SavedValue(fw::TComponent& component) {
+// The kinds the store saves, in one list: calls `visit` with the component as its kind (an edit,
+// a check box or radio button, or a list, combo box or radio group with an item index) and
+// answers true; false for a component of any other kind, which gets no line.
+template <class Visitor>
+bool VisitSavedKind(fw::TComponent& component, Visitor&& visit) {
   if (auto* edit = component.As<fw::TCustomEdit>()) {
-    return edit->Text();
+    visit(*edit);
+  } else if (auto* check = component.As<fw::TCheckButton>()) {
+    visit(*check);
+  } else if (auto* list = component.As<fw::TCustomListBox>()) {
+    visit(*list);
+  } else if (auto* combo = component.As<fw::TCustomComboBox>()) {
+    visit(*combo);
+  } else if (auto* group = component.As<fw::TRadioGroup>()) {
+    visit(*group);
+  } else {
+    return false;
   }
-  if (auto* check = component.As<fw::TCheckBox>()) {
-    return check->Checked() ? "1" : "0";
-  }
-  if (auto* radio = component.As<fw::TRadioButton>()) {
-    return radio->Checked() ? "1" : "0";
-  }
-  if (auto* list = component.As<fw::TCustomListBox>()) {
-    return controls::IntegerText(list->ItemIndex());
-  }
-  if (auto* combo = component.As<fw::TCustomComboBox>()) {
-    return controls::IntegerText(combo->ItemIndex());
-  }
-  if (auto* group = component.As<fw::TRadioGroup>()) {
-    return controls::IntegerText(group->ItemIndex());
-  }
-  return std::string(NoDataMarker);
+  return true;
+}
+
+// Each kind's value as saved: an edit's text, "1" or "0" for checked or not, an item index.
+std::string SavedText(const fw::TCustomEdit& edit) { return edit.Text(); }
+std::string SavedText(const fw::TCheckButton& check) { return check.Checked() ? "1" : "0"; }
+template <class Indexed>
+std::string SavedText(const Indexed& indexed) {
+  return controls::IntegerText(indexed.ItemIndex());
 }
 
 // Whether `value` is a text the edit could have been given by typing: no longer than the
@@ -71,18 +77,22 @@ bool FitsEdit(std::string_view value, const fw::TCustomEdit& edit) {
   return value.size() <= std::max(LongestTypedText, static_cast<std::size_t>(edit.MaxLength()));
 }
 
-// The non-text kinds take a value as the integer N.
-void ApplyInteger(fw::TComponent& component, std::int32_t n) {
-  if (auto* check = component.As<fw::TCheckBox>()) {
-    check->SetChecked(n != 0);
-  } else if (auto* radio = component.As<fw::TRadioButton>()) {
-    radio->SetChecked(n != 0);
-  } else if (auto* list = component.As<fw::TCustomListBox>()) {
-    list->SetItemIndex(n);
-  } else if (auto* combo = component.As<fw::TCustomComboBox>()) {
-    combo->SetItemIndex(n);
-  } else if (auto* group = component.As<fw::TRadioGroup>()) {
-    group->SetItemIndex(n);
+// Each kind takes a saved value: an edit the text (if it fits), the other kinds a nonempty value
+// as the integer N: checked unless 0, or the item index.
+void ApplySaved(fw::TCustomEdit& edit, std::string_view value) {
+  if (FitsEdit(value, edit)) {
+    edit.SetText(std::string(value));
+  }
+}
+void ApplySaved(fw::TCheckButton& check, std::string_view value) {
+  if (!value.empty()) {
+    check.SetChecked(controls::IntegerOrDefault(value, 0) != 0);
+  }
+}
+template <class Indexed>
+void ApplySaved(Indexed& indexed, std::string_view value) {
+  if (!value.empty()) {
+    indexed.SetItemIndex(controls::IntegerOrDefault(value, 0));
   }
 }
 
@@ -181,10 +191,12 @@ void TAutoSave::SaveToFile(const std::string& path, fw::TComponent& container) {
     if (offset < 1 || offset > TagWindowSize) {
       continue;
     }
-    const std::string value = SavedValue(component);
-    if (value != NoDataMarker) {
-      lines.push_back(controls::FormatText("%.4d->%s", {component.Tag(), std::string_view(value)}));
-    }
+    VisitSavedKind(component, [&](const auto& kind) {
+      const std::string value = SavedText(kind);
+      if (value != NoDataMarker) {
+        lines.push_back(controls::FormatText("%.4d->%s", {component.Tag(), std::string_view(value)}));
+      }
+    });
   }
   lines.push_back("9990->" + controls::IntegerText(tagInteger_));
   lines.push_back("9991->" + tagString_);
@@ -215,21 +227,11 @@ void TAutoSave::ApplyValue(std::string_view value, std::string_view componentNam
     if (tag == NameKeyedTag && AsciiUpper(component.Name()) != componentName) {
       continue;
     }
-    // An empty value reaches only the first matching component; the kinds do not overlap, so
-    // an edit takes nothing further.
-    if (auto* edit = component.As<fw::TCustomEdit>()) {
-      if (FitsEdit(value, *edit)) {
-        edit->SetText(std::string(value));
-      }
-      if (value.empty()) {
-        return;
-      }
-      continue;
-    }
+    VisitSavedKind(component, [&](auto& kind) { ApplySaved(kind, value); });
+    // An empty value reaches only the first matching component.
     if (value.empty()) {
       return;
     }
-    ApplyInteger(component, controls::IntegerOrDefault(value, 0));
   }
 }
 
