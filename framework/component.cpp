@@ -18,6 +18,12 @@ TComponent::~TComponent() {
   }
 }
 
+TComponent* TComponent::FindComponent(std::string_view name) const {
+  const auto found = std::find_if(components_.begin(), components_.end(),
+                                  [name](const TComponent* c) { return c->Name() == name; });
+  return found != components_.end() ? *found : nullptr;
+}
+
 void TComponent::DestroyComponents() {
   // Last added goes first, so a component never outlives what was created before it.
   while (!components_.empty()) {

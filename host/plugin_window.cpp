@@ -48,11 +48,11 @@ std::vector<HWND> ThreadWindowsOfClass(const std::string& className) {
 }
 
 PluginWindow PluginWindow::Find() {
-  const std::vector<HWND> windows = ThreadWindowsOfClass(kClassName);
+  const std::vector<HWND> windows = ThreadWindowsOfClass(ClassName());
   return PluginWindow(windows.empty() ? nullptr : windows.front());
 }
 
-int PluginWindow::Count() { return static_cast<int>(ThreadWindowsOfClass(kClassName).size()); }
+int PluginWindow::Count() { return static_cast<int>(ThreadWindowsOfClass(ClassName()).size()); }
 
 bool PluginWindow::Visible() const { return Exists() && IsWindowVisible(window_) != FALSE; }
 
@@ -88,6 +88,12 @@ std::vector<ChildWindow> PluginWindow::Children() const {
     children.push_back(child);
   }
   return children;
+}
+
+HWND PluginWindow::Control(const char* name) const {
+  const measure::ComponentDescription* control = measure::MeasureWindowDescription().Find(name);
+  const char* windowClass = control != nullptr ? measure::WindowClassOf(control->kind) : nullptr;
+  return windowClass != nullptr ? ChildAt(windowClass, control->left, control->top) : nullptr;
 }
 
 HWND PluginWindow::ChildAt(const std::string& className, int left, int top) const {

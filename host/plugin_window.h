@@ -1,12 +1,15 @@
 #pragma once
 // The plug-in's measure window as the host (or a screen reader, or a test) sees it from outside:
 // a top-level window of this thread of the class "TForm1", and its child windows, found by their
-// class and their place. Everything is read from and done to the real windows with messages.
+// class and their place as the window's description has them. Everything is read from and done
+// to the real windows with messages.
 
 #include <windows.h>
 
 #include <string>
 #include <vector>
+
+#include "measure/window_description.h"
 
 namespace host {
 
@@ -27,7 +30,8 @@ std::vector<HWND> ThreadWindowsOfClass(const std::string& className);
 
 class PluginWindow {
  public:
-  static constexpr const char* kClassName = "TForm1";
+  // The window class of the measure window.
+  static const char* ClassName() { return measure::MeasureWindowDescription().className; }
 
   // The calling thread's measure window; Exists() is false when there is none. With more than
   // one (which must not happen), the first in z order.
@@ -52,13 +56,15 @@ class PluginWindow {
   // coordinates; null when there is none.
   HWND ChildAt(const std::string& className, int left, int top) const;
 
-  // The controls, found by their class and place.
-  HWND DistanceField() const { return ChildAt("TDoubSpin", 8, 20); }
-  HWND FieldOfViewField() const { return ChildAt("TDoubSpin", 100, 20); }
-  HWND DistanceLabel() const { return ChildAt("TLabel", 8, 4); }
-  HWND FieldOfViewLabel() const { return ChildAt("TLabel", 100, 4); }
-  HWND ResultLabel() const { return ChildAt("TLabel", 99, 59); }
-  HWND CalculateButton() const { return ChildAt("TBitBtn", 8, 52); }
+  // The control of that name in the window's description (measure/window_description.h), found
+  // by its window class and place; null when it has no window or is not there.
+  HWND Control(const char* name) const;
+  HWND DistanceField() const { return Control("edd"); }
+  HWND FieldOfViewField() const { return Control("edfov"); }
+  HWND DistanceLabel() const { return Control("Label1"); }
+  HWND FieldOfViewLabel() const { return Control("Label2"); }
+  HWND ResultLabel() const { return Control("Labl"); }
+  HWND CalculateButton() const { return Control("butcalc"); }
 
   // Types `text` into a field as the user would after selecting all of it: the field's text is
   // selected (EM_SETSEL) and each character is sent as WM_CHAR, which the field may refuse.

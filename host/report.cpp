@@ -38,6 +38,36 @@ std::string OwnerName(HWND owner, HWND mainWindow) {
 
 std::string Quoted(const std::string& text) { return "\"" + AnsiToUtf8(text) + "\""; }
 
+// ", font Tahoma 11" (the character height in pixels), with "bold" and "ANSI" where they apply;
+// nothing for a window that does not tell its font.
+std::string FontName(HWND window) {
+  const auto font = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
+  LOGFONTA logFont{};
+  if (font == nullptr || GetObjectA(font, sizeof logFont, &logFont) == 0) {
+    return {};
+  }
+  std::string name = std::string(", font ") + logFont.lfFaceName + " " +
+                     std::to_string(logFont.lfHeight < 0 ? -logFont.lfHeight : logFont.lfHeight);
+  if (logFont.lfWeight >= FW_BOLD) name += " bold";
+  if (logFont.lfItalic != 0) name += " italic";
+  if (logFont.lfCharSet == ANSI_CHARSET) name += " ANSI";
+  return name;
+}
+
+// What the measure window's styles make of it, as a user sees it.
+std::string WindowStyleNames(LONG_PTR style, LONG_PTR exStyle) {
+  std::string names;
+  if ((style & WS_CAPTION) == WS_CAPTION) names += ", caption";
+  if ((style & WS_SYSMENU) != 0) names += ", close button";
+  if ((style & WS_MINIMIZEBOX) != 0) names += ", minimize button";
+  if ((style & WS_MAXIMIZEBOX) != 0) names += ", maximize button";
+  names += (style & WS_THICKFRAME) != 0 ? ", sizeable" : ", fixed size";
+  if ((exStyle & WS_EX_TOOLWINDOW) != 0) names += ", tool window";
+  if ((exStyle & WS_EX_APPWINDOW) != 0) names += ", taskbar entry";
+  if ((exStyle & WS_EX_TOPMOST) != 0) names += ", top-most";
+  return names;
+}
+
 }  // namespace
 
 std::string AnsiToUtf8(const std::string& text) {
@@ -80,6 +110,12 @@ void ReportLayout(std::ostream& out) {
     out << "layout: no window\n";
     return;
   }
+  const SIZE client = window.ClientSize();
+  const RECT outer = window.WindowRect();
+  out << "layout: " << ClassNameOf(window.Handle()) << ' ' << Quoted(window.Caption())
+      << ", client " << client.cx << " x " << client.cy << ", outer " << (outer.right - outer.left)
+      << " x " << (outer.bottom - outer.top) << WindowStyleNames(window.Style(), window.ExStyle())
+      << '\n';
   for (const ChildWindow& child : window.Children()) {
     const bool direct = GetParent(child.window) == window.Handle();
     out << (direct ? "  " : "    ") << child.className << " at (" << child.rect.left << ", "
@@ -87,6 +123,10 @@ void ReportLayout(std::ostream& out) {
         << (child.rect.bottom - child.rect.top);
     if (!child.text.empty()) {
       out << ", text " << Quoted(child.text);
+    }
+    out << FontName(child.window);
+    if ((GetWindowLongA(child.window, GWL_STYLE) & WS_TABSTOP) != 0) {
+      out << ", tab stop";
     }
     out << '\n';
   }

@@ -4,132 +4,131 @@
 
 #include "controls/doub_spin_description.h"
 #include "measure/measurement.h"
+#include "measure/window_description.h"
 
 namespace measure {
 namespace {
 
 constexpr char kSettingsFile[] = "measure.ini";
 
-// The window's font, which the labels and the fields take over: Tahoma 8 points.
-fw::TFont WindowFont() { return fw::TFont{"Tahoma", 11}; }
-// The result label's: Arial 11 points, bold, navy, ANSI character set.
-fw::TFont ResultFont() { return fw::TFont{"Arial", 15, fw::fsBold, fw::clNavy, fw::kAnsiCharset}; }
-// The Calculate button's: Tahoma 9 points.
-fw::TFont ButtonFont() { return fw::TFont{"Tahoma", 12}; }
+// Properties every visible component has, in the order a stored description applies them.
+void Place(fw::TControl& control, fw::TCustomForm& form, const ComponentDescription& d) {
+  control.SetParent(&form);
+  control.SetName(d.name);
+  control.SetBounds(d.left, d.top, d.width, d.height);
+}
 
-// A label's stored description, applied in the label's property order.
-struct LabelDescription {
-  const char* name;
-  int left;
-  int top;
-  int width;
-  int height;
-  const char* caption;
-};
+void MakeBevel(fw::TCustomForm& form, const ComponentDescription& d) {
+  auto* bevel = new fw::TBevel(&form);
+  Place(*bevel, form, d);
+  bevel->SetShape(d.bevelShape);
+  bevel->SetStyle(d.bevelStyle);
+}
 
-fw::TLabel* MakeLabel(fw::TCustomForm& form, const LabelDescription& d) {
+void MakeLabel(fw::TCustomForm& form, const ComponentDescription& d) {
   auto* label = new fw::TLabel(&form);
-  label->SetParent(&form);
-  label->SetName(d.name);
-  label->SetBounds(d.left, d.top, d.width, d.height);
+  Place(*label, form, d);
   label->SetCaption(d.caption);
-  return label;
+  if (d.font) {
+    label->SetFont(*d.font);
+  }
 }
 
-// The two fields' stored values, in the class's property order.
-controls::DoubSpinDescription DistanceField() {
-  controls::DoubSpinDescription d;
-  d.name = "edd";
-  d.tag = 1001;
-  d.left = 8;
-  d.top = 20;
-  d.width = 81;
-  d.height = 22;
-  d.increment = 0.5;
-  d.precision = 15;
-  d.maxValue = 10000;
-  d.errValue = 10;
-  d.alwaysSeparator = false;
-  d.tabOrder = 1;
-  d.value = 15.5;
-  return d;
+void MakeButton(fw::TCustomForm& form, const ComponentDescription& d) {
+  auto* button = new fw::TBitBtn(&form);
+  Place(*button, form, d);
+  button->SetCaption(d.caption);
+  if (d.font) {
+    button->SetFont(*d.font);
+  }
+  button->SetTabOrder(d.tabOrder);
 }
 
-controls::DoubSpinDescription FieldOfViewField() {
-  controls::DoubSpinDescription d;
-  d.name = "edfov";
-  d.tag = 1002;
-  d.left = 100;
-  d.top = 20;
-  d.width = 81;
-  d.height = 22;
-  d.increment = 0.5;
-  d.precision = 15;
-  d.maxValue = 120;
-  d.minValue = 5;
-  d.errValue = 45;
-  d.alwaysSeparator = false;
-  d.tabOrder = 2;
-  d.value = 45.5;
-  return d;
-}
-
-controls::TDoubSpin* MakeField(fw::TCustomForm& form, const controls::DoubSpinDescription& d) {
+// A field's stored values, in the class's property order.
+void MakeField(fw::TCustomForm& form, const ComponentDescription& d) {
   auto* field = new controls::TDoubSpin(&form);
   field->SetParent(&form);
-  controls::ApplyDescription(*field, d);
-  return field;
+  controls::DoubSpinDescription stored;
+  stored.name = d.name;
+  stored.tag = d.tag;
+  stored.left = d.left;
+  stored.top = d.top;
+  stored.width = d.width;
+  stored.height = d.height;
+  stored.increment = d.field.increment;
+  stored.precision = d.field.precision;
+  stored.maxValue = d.field.maxValue;
+  stored.minValue = d.field.minValue;
+  stored.errValue = d.field.errValue;
+  stored.alwaysSeparator = d.field.alwaysSeparator;
+  stored.tabOrder = d.tabOrder;
+  stored.value = d.field.value;
+  controls::ApplyDescription(*field, stored);
+}
+
+void MakeSettingsStore(fw::TCustomForm& form, const ComponentDescription& d) {
+  auto* store = new settings::TAutoSave(&form);
+  store->SetName(d.name);
+  store->SetTag(d.tag);
+  store->SetTagInteger(d.storeTagInteger);
+  store->SetTagString(d.storeTagString);
+}
+
+void MakeComponent(fw::TCustomForm& form, const ComponentDescription& d) {
+  switch (d.kind) {
+    case ComponentKind::kBevel:
+      MakeBevel(form, d);
+      return;
+    case ComponentKind::kLabel:
+      MakeLabel(form, d);
+      return;
+    case ComponentKind::kButton:
+      MakeButton(form, d);
+      return;
+    case ComponentKind::kDecimalSpinEdit:
+      MakeField(form, d);
+      return;
+    case ComponentKind::kSettingsStore:
+      MakeSettingsStore(form, d);
+      return;
+  }
+}
+
+template <class T>
+T* Named(fw::TComponent& form, const char* name) {
+  fw::TComponent* component = form.FindComponent(name);
+  return component != nullptr ? component->As<T>() : nullptr;
 }
 
 }  // namespace
 
 TForm1::TForm1(fw::TComponent* owner, HostLink& host)
-    : fw::TForm(owner, "TForm1"), host_(host) {
-  // The window.
-  SetName("Form1");
-  SetBounds(704, 268, Width(), Height());  // the designed place; the first showing centres it
-  SetBorderStyle(fw::TFormBorderStyle::bsToolWindow);
-  SetCaption("Measure plug-in");
-  SetClientSize(191, 88);
-  SetColor(fw::clBtnFace);
-  SetFont(WindowFont());
-  SetFormStyle(fw::TFormStyle::fsStayOnTop);
-  SetPosition(fw::TPosition::poScreenCenter);
+    : fw::TForm(owner, MeasureWindowDescription().className), host_(host) {
+  const WindowDescription& d = MeasureWindowDescription();
+  SetName(d.name);
+  SetBounds(d.left, d.top, Width(), Height());  // the designed place; the first showing centres it
+  SetBorderStyle(d.borderStyle);
+  SetCaption(d.caption);
+  SetClientSize(d.clientWidth, d.clientHeight);
+  SetColor(d.color);
+  SetFont(d.font);
+  SetFormStyle(d.formStyle);
+  SetPosition(d.position);
   OnCreate = [this](fw::TObject* sender) { FormCreate(sender); };
   OnDestroy = [this](fw::TObject* sender) { FormDestroy(sender); };
 
-  // The components, in creation order: this is the component order the settings store walks
-  // and the painting order (the result label lies over the bevel).
-  Bevel1 = new fw::TBevel(this);
-  Bevel1->SetParent(this);
-  Bevel1->SetName("Bevel1");
-  Bevel1->SetBounds(88, 52, 93, 28);
-  Bevel1->SetShape(fw::TBevelShape::bsBox);
-  Bevel1->SetStyle(fw::TBevelStyle::bsLowered);
-
-  Label1 = MakeLabel(*this, {"Label1", 8, 4, 41, 13, "Distance"});
-  // The degree sign is the single byte 0xB0 of the ANSI code page.
-  Label2 = MakeLabel(*this, {"Label2", 100, 4, 76, 13, "Field of view (\xB0)"});
-  Labl = MakeLabel(*this, {"Labl", 99, 59, 70, 18, "L = 00.000"});
-  Labl->SetFont(ResultFont());
-
-  butcalc = new fw::TBitBtn(this);
-  butcalc->SetParent(this);
-  butcalc->SetName("butcalc");
-  butcalc->SetBounds(8, 52, 69, 29);
-  butcalc->SetCaption("Calculate");
-  butcalc->SetFont(ButtonFont());
-  butcalc->SetTabOrder(0);
+  for (const ComponentDescription& component : d.components) {
+    MakeComponent(*this, component);
+  }
+  Bevel1 = Named<fw::TBevel>(*this, "Bevel1");
+  Label1 = Named<fw::TLabel>(*this, "Label1");
+  Label2 = Named<fw::TLabel>(*this, "Label2");
+  Labl = Named<fw::TLabel>(*this, "Labl");
+  butcalc = Named<fw::TBitBtn>(*this, "butcalc");
+  edd = Named<controls::TDoubSpin>(*this, "edd");
+  edfov = Named<controls::TDoubSpin>(*this, "edfov");
+  asave = Named<settings::TAutoSave>(*this, "asave");
   butcalc->OnClick = [this](fw::TObject* sender) { butcalcClick(sender); };
-
-  edd = MakeField(*this, DistanceField());
-  edfov = MakeField(*this, FieldOfViewField());
-
-  asave = new settings::TAutoSave(this);
-  asave->SetName("asave");
-  asave->SetTag(1000);
-  asave->SetTagInteger(0);
-  asave->SetTagString("");
 
   AfterConstruction();
 }

@@ -260,11 +260,11 @@ int TextWidthIn(HWND window, const std::string& text) {
 TEST_F(PluginTest, WindowIsACentredTopMostToolWindowOfFixedSize) {
   session.Activate();
   const PluginWindow window = Window();
-  EXPECT_EQ(host::ClassNameOf(window.Handle()), "TForm1");
-  EXPECT_EQ(window.Caption(), "Measure plug-in");
+  EXPECT_EQ(host::ClassNameOf(window.Handle()), Description().className);
+  EXPECT_EQ(window.Caption(), Description().caption);
   const SIZE client = window.ClientSize();
-  EXPECT_EQ(client.cx, 191);
-  EXPECT_EQ(client.cy, 88);
+  EXPECT_EQ(client.cx, Description().clientWidth);
+  EXPECT_EQ(client.cy, Description().clientHeight);
 
   const LONG_PTR style = window.Style();
   const LONG_PTR exStyle = window.ExStyle();
@@ -287,40 +287,29 @@ TEST_F(PluginTest, WindowIsACentredTopMostToolWindowOfFixedSize) {
 TEST_F(PluginTest, ControlsLieWhereTheLayoutPutsThem) {
   session.Activate();
   const PluginWindow window = Window();
-  struct Place {
-    HWND control;
-    const char* what;
-    RECT rect;
-  };
-  for (const Place& p : {Place{window.DistanceField(), "edd", {8, 20, 89, 42}},
-                         Place{window.FieldOfViewField(), "edfov", {100, 20, 181, 42}},
-                         Place{window.CalculateButton(), "butcalc", {8, 52, 77, 81}}}) {
-    ASSERT_NE(p.control, nullptr) << p.what;
+  // The fields and the button lie where the description puts them; the labels keep their left
+  // and top edges and take the size of their text, and screen readers read their captions.
+  for (const measure::ComponentDescription& c : Description().components) {
+    SCOPED_TRACE(c.name);
+    if (measure::WindowClassOf(c.kind) == nullptr) {
+      continue;
+    }
+    const HWND control = window.Control(c.name);
+    ASSERT_NE(control, nullptr);
     RECT r{};
-    GetWindowRect(p.control, &r);
+    GetWindowRect(control, &r);
     MapWindowPoints(HWND_DESKTOP, window.Handle(), reinterpret_cast<POINT*>(&r), 2);
-    EXPECT_TRUE(EqualRect(&r, &p.rect))
-        << p.what << ": " << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+    EXPECT_EQ(r.left, c.left);
+    EXPECT_EQ(r.top, c.top);
+    EXPECT_EQ(r.bottom - r.top, c.height);
+    if (c.kind == measure::ComponentKind::kLabel) {
+      EXPECT_EQ(Text(control), c.caption);
+      EXPECT_EQ(r.right - r.left, TextWidthIn(control, c.caption));
+    } else {
+      EXPECT_EQ(r.right - r.left, c.width);
+    }
   }
   EXPECT_EQ(Text(window.CalculateButton()), "Calculate");
-
-  // The labels keep their left and top edges and take the size of their text; screen readers
-  // read their captions.
-  struct LabelPlace {
-    HWND label;
-    const char* caption;
-    int height;
-  };
-  for (const LabelPlace& l : {LabelPlace{window.DistanceLabel(), "Distance", 13},
-                              LabelPlace{window.FieldOfViewLabel(), "Field of view (\xB0)", 13},
-                              LabelPlace{window.ResultLabel(), "L = 00.000", 18}}) {
-    ASSERT_NE(l.label, nullptr) << l.caption;
-    EXPECT_EQ(Text(l.label), l.caption);
-    RECT r{};
-    GetWindowRect(l.label, &r);
-    EXPECT_EQ(r.bottom - r.top, l.height) << l.caption;
-    EXPECT_EQ(r.right - r.left, TextWidthIn(l.label, l.caption)) << l.caption;
-  }
 
   // A longer result grows to the right from the same left edge.
   RECT before{};
@@ -335,7 +324,7 @@ TEST_F(PluginTest, ControlsLieWhereTheLayoutPutsThem) {
   GetWindowRect(window.ResultLabel(), &after);
   EXPECT_EQ(after.left, before.left);
   EXPECT_GT(after.right, before.right);
-  EXPECT_EQ(window.ClientSize().cx, 191) << "the window does not grow";
+  EXPECT_EQ(window.ClientSize().cx, Description().clientWidth) << "the window does not grow";
 }
 
 TEST_F(PluginTest, FocusStartsOnCalculateAndTabMovesThroughTheFields) {

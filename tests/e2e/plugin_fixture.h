@@ -48,6 +48,9 @@ class PluginTest : public ::testing::Test {
   }
 
   static host::PluginWindow Window() { return host::PluginWindow::Find(); }
+  static const measure::WindowDescription& Description() {
+    return measure::MeasureWindowDescription();
+  }
   static std::string Text(HWND window) { return host::WindowText(window); }
 
   host::Scene scene = [] {

@@ -29,37 +29,40 @@ TEST_F(PluginTest, ScreenShowsTheBevelAroundANavyResult) {
   GetClientRect(window.Handle(), &client);
   MapWindowPoints(window.Handle(), HWND_DESKTOP, reinterpret_cast<POINT*>(&client), 2);
   const host::Image shot = host::CaptureScreen(client);
-  ASSERT_EQ(shot.width, 191);
-  ASSERT_EQ(shot.height, 88);
+  const int width = Description().clientWidth;
+  ASSERT_EQ(shot.width, width);
+  ASSERT_EQ(shot.height, Description().clientHeight);
 
   const std::uint32_t face = GetSysColor(COLOR_BTNFACE);
   const std::uint32_t shadow = GetSysColor(COLOR_BTNSHADOW);
   const std::uint32_t highlight = GetSysColor(COLOR_BTNHIGHLIGHT);
   ASSERT_NE(shadow, face);
   ASSERT_NE(highlight, face);
-  // Bevel1: left 88, top 52, 93 x 28. The result label starts at x 99, so the bevel's left part
-  // is clear of it.
-  for (int x = 89; x < 97; ++x) {
-    EXPECT_EQ(shot.Pixel(x, 52), shadow) << "top edge at x " << x;
-    EXPECT_EQ(shot.Pixel(x, 79), highlight) << "bottom edge at x " << x;
-    EXPECT_EQ(shot.Pixel(x, 65), face) << "inside at x " << x;
+  // The bevel's edges, where its left part is clear of the result label.
+  const measure::ComponentDescription& bevel = *Description().Find("Bevel1");
+  const measure::ComponentDescription& result = *Description().Find("Labl");
+  const int bottom = bevel.top + bevel.height - 1;
+  ASSERT_LT(bevel.left + 9, result.left);
+  for (int x = bevel.left + 1; x < bevel.left + 9; ++x) {
+    EXPECT_EQ(shot.Pixel(x, bevel.top), shadow) << "top edge at x " << x;
+    EXPECT_EQ(shot.Pixel(x, bottom), highlight) << "bottom edge at x " << x;
+    EXPECT_EQ(shot.Pixel(x, (bevel.top + bottom) / 2), face) << "inside at x " << x;
   }
-  for (int y = 53; y < 79; ++y) {
-    EXPECT_EQ(shot.Pixel(88, y), shadow) << "left edge at y " << y;
-    EXPECT_EQ(shot.Pixel(87, y), face) << "outside at y " << y;
+  for (int y = bevel.top + 1; y < bottom; ++y) {
+    EXPECT_EQ(shot.Pixel(bevel.left, y), shadow) << "left edge at y " << y;
+    EXPECT_EQ(shot.Pixel(bevel.left - 1, y), face) << "outside at y " << y;
   }
 
-  // Labl: left 99, top 59, 18 high.
   int navy = 0;
-  for (int y = 59; y < 77; ++y) {
-    for (int x = 99; x < 191; ++x) {
+  for (int y = result.top; y < result.top + result.height; ++y) {
+    for (int x = result.left; x < width; ++x) {
       navy += Navy(shot.Pixel(x, y)) ? 1 : 0;
     }
   }
   EXPECT_GT(navy, 20) << "the result is drawn in navy";
   int navyElsewhere = 0;
-  for (int y = 0; y < 52; ++y) {
-    for (int x = 0; x < 191; ++x) {
+  for (int y = 0; y < bevel.top; ++y) {
+    for (int x = 0; x < width; ++x) {
       navyElsewhere += Navy(shot.Pixel(x, y)) ? 1 : 0;
     }
   }

@@ -1,9 +1,10 @@
-// The measure window without windows: its description (components, places, captions, fonts,
-// tab order, tags, the fields' first values), the settings file read at creation and written at
-// destruction, and the Calculate button.
+// The measure window without windows: built from its description (components, places,
+// captions, fonts, tab order, tags, the fields' first values), the settings file read at creation
+// and written at destruction, and the Calculate button.
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "fake_host.h"
 #include "framework/application.h"
 #include "measure/Unit1.h"
+#include "measure/window_description.h"
 #include "settings_file.h"
 
 namespace {
@@ -32,92 +34,98 @@ class MeasureWindowTest : public ::testing::Test {
   measure_test::FakeHost host;
 };
 
-TEST_F(MeasureWindowTest, ComponentsComeInCreationOrderWithTheirNamesAndTags) {
+// Every component of the description, in its order, with each of its properties; the window's
+// own settings. (What the real window looks like is checked against a recorded layout under
+// Wine.)
+TEST_F(MeasureWindowTest, IsBuiltFromItsDescription) {
+  const measure::WindowDescription& d = measure::MeasureWindowDescription();
   measure::TForm1* w = NewWindow();
-  const std::vector<fw::TComponent*> expected = {w->Bevel1,  w->Label1, w->Label2, w->Labl,
-                                                 w->butcalc, w->edd,    w->edfov,  w->asave};
-  ASSERT_EQ(w->ComponentCount(), 8);
-  const char* const names[] = {"Bevel1",  "Label1", "Label2", "Labl",
-                               "butcalc", "edd",    "edfov",  "asave"};
-  const std::int32_t tags[] = {0, 0, 0, 0, 0, 1001, 1002, 1000};
-  for (int i = 0; i < 8; ++i) {
-    EXPECT_EQ(w->Components(i), expected[static_cast<std::size_t>(i)]) << names[i];
-    EXPECT_EQ(w->Components(i)->Name(), names[i]);
-    EXPECT_EQ(w->Components(i)->Tag(), tags[i]) << names[i];
-  }
-  EXPECT_EQ(w->Name(), "Form1");
-  EXPECT_EQ(w->asave->TagInteger(), 0);
-  EXPECT_EQ(w->asave->TagString(), "");
-  // Painting order: the result label lies over the bevel.
-  ASSERT_EQ(w->ControlCount(), 7);
-  EXPECT_EQ(w->Controls(0), w->Bevel1);
-  EXPECT_EQ(w->Controls(3), w->Labl);
-}
-
-TEST_F(MeasureWindowTest, WindowSettings) {
-  measure::TForm1* w = NewWindow();
-  EXPECT_EQ(w->Caption(), "Measure plug-in");
-  EXPECT_EQ(w->ClientWidth(), 191);
-  EXPECT_EQ(w->ClientHeight(), 88);
-  EXPECT_EQ(w->Color(), fw::clBtnFace);
-  EXPECT_EQ(w->Font(), (fw::TFont{"Tahoma", 11, 0, fw::clWindowText, fw::kDefaultCharset}));
-  EXPECT_EQ(w->BorderStyle(), fw::TFormBorderStyle::bsToolWindow);
-  EXPECT_EQ(w->FormStyle(), fw::TFormStyle::fsStayOnTop);
-  EXPECT_EQ(w->Position(), fw::TPosition::poScreenCenter);
+  EXPECT_EQ(w->Name(), d.name);
+  EXPECT_EQ(w->Caption(), d.caption);
+  EXPECT_EQ(w->ClientWidth(), d.clientWidth);
+  EXPECT_EQ(w->ClientHeight(), d.clientHeight);
+  EXPECT_EQ(w->Color(), d.color);
+  EXPECT_EQ(w->Font(), d.font);
+  EXPECT_EQ(w->BorderStyle(), d.borderStyle);
+  EXPECT_EQ(w->FormStyle(), d.formStyle);
+  EXPECT_EQ(w->Position(), d.position);
   EXPECT_FALSE(w->Visible()) << "shown by the activation, not by construction";
-}
 
-TEST_F(MeasureWindowTest, ControlsHaveTheirPlacesCaptionsFontsAndTabOrder) {
-  measure::TForm1* w = NewWindow();
-  EXPECT_EQ(w->Bevel1->BoundsRect(), platform::RectOf(88, 52, 93, 28));
-  EXPECT_EQ(w->Bevel1->Shape(), fw::TBevelShape::bsBox);
-  EXPECT_EQ(w->Bevel1->Style(), fw::TBevelStyle::bsLowered);
-  EXPECT_EQ(w->butcalc->BoundsRect(), platform::RectOf(8, 52, 69, 29));
-  EXPECT_EQ(w->edd->BoundsRect(), platform::RectOf(8, 20, 81, 22));
-  EXPECT_EQ(w->edfov->BoundsRect(), platform::RectOf(100, 20, 81, 22));
-
-  struct Label {
-    fw::TLabel* label;
-    int left;
-    int top;
-    const char* caption;
-  };
-  for (const Label& l :
-       {Label{w->Label1, 8, 4, "Distance"}, Label{w->Label2, 100, 4, "Field of view (\xB0)"},
-        Label{w->Labl, 99, 59, "L = 00.000"}}) {
-    EXPECT_EQ(l.label->Left(), l.left) << l.caption;
-    EXPECT_EQ(l.label->Top(), l.top) << l.caption;
-    EXPECT_EQ(l.label->Caption(), l.caption);
-    EXPECT_TRUE(l.label->AutoSize());
+  ASSERT_EQ(static_cast<std::size_t>(w->ComponentCount()), d.components.size());
+  int control = 0;  // the visible components are also the painting order
+  for (std::size_t i = 0; i < d.components.size(); ++i) {
+    const measure::ComponentDescription& c = d.components[i];
+    SCOPED_TRACE(c.name);
+    fw::TComponent* component = w->Components(static_cast<int>(i));
+    EXPECT_EQ(component->Name(), c.name);
+    EXPECT_EQ(component->Tag(), c.tag);
+    if (auto* visible = component->As<fw::TControl>()) {
+      EXPECT_EQ(w->Controls(control++), visible);
+      EXPECT_EQ(visible->Left(), c.left);
+      EXPECT_EQ(visible->Top(), c.top);
+      EXPECT_EQ(visible->Font(), c.font.value_or(d.font));
+    }
+    switch (c.kind) {
+      case measure::ComponentKind::kBevel: {
+        auto* bevel = component->As<fw::TBevel>();
+        ASSERT_NE(bevel, nullptr);
+        EXPECT_EQ(bevel->BoundsRect(), platform::RectOf(c.left, c.top, c.width, c.height));
+        EXPECT_EQ(bevel->Shape(), c.bevelShape);
+        EXPECT_EQ(bevel->Style(), c.bevelStyle);
+        break;
+      }
+      case measure::ComponentKind::kLabel: {
+        auto* label = component->As<fw::TLabel>();
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->Caption(), c.caption);
+        EXPECT_TRUE(label->AutoSize()) << "sized to its caption from its left edge";
+        break;
+      }
+      case measure::ComponentKind::kButton: {
+        auto* button = component->As<fw::TBitBtn>();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->BoundsRect(), platform::RectOf(c.left, c.top, c.width, c.height));
+        EXPECT_EQ(button->Caption(), c.caption);
+        EXPECT_EQ(button->TabOrder(), c.tabOrder);
+        break;
+      }
+      case measure::ComponentKind::kDecimalSpinEdit: {
+        auto* field = component->As<controls::TDoubSpin>();
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->BoundsRect(), platform::RectOf(c.left, c.top, c.width, c.height));
+        EXPECT_EQ(field->TabOrder(), c.tabOrder);
+        EXPECT_EQ(field->Increment(), c.field.increment);
+        EXPECT_EQ(field->Precision(), c.field.precision);
+        EXPECT_EQ(field->MaxValue(), c.field.maxValue);
+        EXPECT_EQ(field->MinValue(), c.field.minValue.value_or(0));
+        EXPECT_EQ(field->ErrValue(), c.field.errValue);
+        EXPECT_EQ(field->AlwaysSeparator(), c.field.alwaysSeparator);
+        EXPECT_EQ(field->Value(), c.field.value);
+        break;
+      }
+      case measure::ComponentKind::kSettingsStore: {
+        auto* store = component->As<settings::TAutoSave>();
+        ASSERT_NE(store, nullptr);
+        EXPECT_EQ(store->TagInteger(), c.storeTagInteger);
+        EXPECT_EQ(store->TagString(), c.storeTagString);
+        break;
+      }
+    }
   }
-  EXPECT_EQ(w->Label2->Caption().size(), 17u) << "the degree sign is one byte";
-  EXPECT_EQ(w->Label1->Font(), w->Font());
-  EXPECT_EQ(w->Labl->Font(), (fw::TFont{"Arial", 15, fw::fsBold, fw::clNavy, fw::kAnsiCharset}));
-  EXPECT_EQ(w->butcalc->Font(),
-            (fw::TFont{"Tahoma", 12, 0, fw::clWindowText, fw::kDefaultCharset}));
-  EXPECT_EQ(w->edd->Font(), w->Font());
-  EXPECT_EQ(w->butcalc->Caption(), "Calculate");
-  EXPECT_EQ(w->butcalc->TabOrder(), 0);
-  EXPECT_EQ(w->edd->TabOrder(), 1);
-  EXPECT_EQ(w->edfov->TabOrder(), 2);
+  EXPECT_EQ(w->ControlCount(), control);
+  // The window's fields name its components.
+  for (const fw::TComponent* field : std::initializer_list<const fw::TComponent*>{
+           w->Bevel1, w->Label1, w->Label2, w->Labl, w->butcalc, w->edd, w->edfov, w->asave}) {
+    ASSERT_NE(field, nullptr);
+    EXPECT_EQ(w->FindComponent(field->Name()), field);
+  }
 }
 
-TEST_F(MeasureWindowTest, FieldsFirstReadTheirStoredValuesWithinTheirRanges) {
+TEST_F(MeasureWindowTest, FieldsFirstShowTheirStoredValues) {
   measure::TForm1* w = NewWindow();
   EXPECT_EQ(w->edd->Text(), "15.5");
   EXPECT_EQ(w->edfov->Text(), "45.5");
   EXPECT_EQ(w->Labl->Caption(), "L = 00.000");
-  EXPECT_EQ(w->edd->MinValue(), 0);
-  EXPECT_EQ(w->edd->MaxValue(), 10000);
-  EXPECT_EQ(w->edd->ErrValue(), 10);
-  EXPECT_EQ(w->edfov->MinValue(), 5);
-  EXPECT_EQ(w->edfov->MaxValue(), 120);
-  EXPECT_EQ(w->edfov->ErrValue(), 45);
-  for (const controls::TDoubSpin* field : {w->edd, w->edfov}) {
-    EXPECT_EQ(field->Increment(), 0.5);
-    EXPECT_EQ(field->Precision(), 15);
-    EXPECT_FALSE(field->AlwaysSeparator());
-  }
 }
 
 TEST_F(MeasureWindowTest, CreationRestoresTheSavedTextsAsSaved) {
