@@ -13,8 +13,9 @@
 # warm-up run of each library (not counted), then `pairs` (default 9) pairs of runs, the plug-in
 # and the reference one after the other, in alternating order, so that whatever else the
 # machine does falls on both alike. The JSON holds every run's figures, each library's median,
-# lowest and highest, the ratio of the medians (plug-in / reference) and the spread of the pairs'
-# own ratios (lower and upper quartile, lowest and highest).
+# lowest and highest, and the ratios plug-in / reference: each pair's own (its two runs follow
+# each other, so a change in the machine's load falls on both), their median, which is "the"
+# ratio, their quartiles and extremes as its spread, and the ratio of the two medians.
 #
 # x86_64 runs under 64-bit Wine; i686 under 32-bit Wine (qemu-i386) inside the 32-bit lane's
 # namespace, which this script makes when it is not in one. When the host stand-in has no timing
@@ -141,9 +142,11 @@ for name in FIGURES:
     if reference > 0 and pair_ratios:
         low, high = quartiles(pair_ratios)
         result["ratios"][name] = {
-            "ratio": result["plugin"][name]["median"] / reference,
+            "ratio": statistics.median(pair_ratios),
             "pairs_lower_quartile": low, "pairs_upper_quartile": high,
-            "pairs_min": min(pair_ratios), "pairs_max": max(pair_ratios)}
+            "pairs_min": min(pair_ratios), "pairs_max": max(pair_ratios),
+            "ratio_of_medians": result["plugin"][name]["median"] / reference,
+            "pair_ratios": pair_ratios}
     # The plug-in's medians also at the top, as before.
     result[name] = result["plugin"][name]["median"]
 json.dump(result, open(out, "w"), indent=2)

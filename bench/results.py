@@ -8,8 +8,8 @@ operations (conversions, or lines of the settings file), so one operation takes
 "n/a" in the table; nothing is estimated.
 
 The plug-in's costs under Wine (plugin_costs.sh, one file per lane) are read as ratios to the
-bare Win32 reference window measured in the same run: the ratio of the medians, with the lower
-and upper quartile of the ratios of the alternated pairs of runs as its spread.
+bare Win32 reference window measured in the same run: the median of the ratios of the alternated
+pairs of runs, with their lower and upper quartile as its spread.
 """
 
 import argparse

@@ -153,11 +153,17 @@ void TCustomForm::CreateWnd() {
 }
 
 void TCustomForm::Show() {
-  HandleNeeded();
   const bool first = !shownBefore_;
-  shownBefore_ = true;
-  if (first && position_ == TPosition::poScreenCenter) {
+  const bool centre = first && position_ == TPosition::poScreenCenter;
+  if (centre && !HandleAllocated()) {
+    // A window made where it is shown is not moved there after: moving a top-level window is
+    // a round of the window system's own work (under Wine, of the X server's too).
     PlaceOnScreen();
+  }
+  HandleNeeded();
+  shownBefore_ = true;
+  if (centre) {
+    PlaceOnScreen();  // nothing to do unless the window's outer size came out otherwise
   }
   SetVisible(true);
   platform::BringNativeWindowToFront(HandleIfAllocated());

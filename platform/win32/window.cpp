@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/window_styles.h"
 #include "platform/win32/font_cache.h"
@@ -91,19 +93,39 @@ HINSTANCE ModuleInstance() {
   return instance;
 }
 
-// A window's binding lives in its user data, which only windows of the classes this module
-// registered carry for us: anybody else's window keeps its user data for itself. (User data is
-// read without a trip to the system; a window property costs one with every message.)
+// The bindings of the windows that exist, kept here rather than with the windows: under Wine a
+// window property costs a trip to the window server with every message, and setting a window's
+// user data one with every window. A module has a handful of windows at a time, so a list it
+// searches with every message costs next to nothing. Anybody else's window is not in it.
+std::vector<std::pair<HWND, Binding*>>& Bindings() {
+  static std::vector<std::pair<HWND, Binding*>> bindings;
+  return bindings;
+}
+
 Binding* BindingOf(HWND window) {
-  const auto module = reinterpret_cast<HINSTANCE>(GetClassLongPtrA(window, GCLP_HMODULE));
-  if (module != ModuleInstance()) {
-    return nullptr;
+  for (const auto& [bound, binding] : Bindings()) {
+    if (bound == window) {
+      return binding;
+    }
   }
-  return reinterpret_cast<Binding*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  return nullptr;
 }
 
 void SetBinding(HWND window, Binding* binding) {
-  SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(binding));
+  auto& bindings = Bindings();
+  for (auto it = bindings.begin(); it != bindings.end(); ++it) {
+    if (it->first == window) {
+      if (binding != nullptr) {
+        it->second = binding;
+      } else {
+        bindings.erase(it);
+      }
+      return;
+    }
+  }
+  if (binding != nullptr) {
+    bindings.emplace_back(window, binding);
+  }
 }
 
 LRESULT CALLBACK FrameworkWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
@@ -418,9 +440,10 @@ void UpdateNativeWindow(WindowHandle window) {
   }
 }
 
-void SetNativeFont(WindowHandle window, const FontDescription& font) {
+void SetNativeFont(WindowHandle window, const FontDescription& font, bool redraw) {
   if (window != nullptr) {
-    SendMessageA(Hwnd(window), WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(font)), TRUE);
+    SendMessageA(Hwnd(window), WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(font)),
+                 redraw ? TRUE : FALSE);
   }
 }
 
