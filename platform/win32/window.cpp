@@ -130,6 +130,22 @@ void SetBinding(HWND window, Binding* binding) {
 
 LRESULT CALLBACK FrameworkWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
 
+// The frames that windows of given styles get (AdjustWindowRectEx), as far as asked for. The
+// framework asks for the same few styles many times over while it lays out windows that do not
+// exist yet, and each answer is a trip through the system's own code (about 0.1 ms under 32-bit
+// Wine here). Frames follow the system's settings, so the answers are forgotten when one of our
+// windows hears that those changed.
+struct FrameOfStyles {
+  std::uint32_t style;
+  std::uint32_t exStyle;
+  Rect insets;
+};
+
+std::vector<FrameOfStyles>& KnownFrames() {
+  static std::vector<FrameOfStyles> frames;
+  return frames;
+}
+
 // Window classes registered by this module, with the window procedure their windows default to.
 class ClassRegistry {
  public:
@@ -200,6 +216,9 @@ ClassRegistry& Classes() {
 }
 
 LRESULT CALLBACK FrameworkWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_SETTINGCHANGE || msg == WM_DISPLAYCHANGE || msg == WM_DPICHANGED) {
+    KnownFrames().clear();
+  }
   Binding* binding = BindingOf(window);
   if (binding == nullptr && pending.target != nullptr) {
     binding = new Binding{pending.target, pending.original};
@@ -350,10 +369,17 @@ Rect NativeClientRect(WindowHandle window) {
 }
 
 Rect FrameInsets(std::uint32_t style, std::uint32_t exStyle) {
+  for (const FrameOfStyles& known : KnownFrames()) {
+    if (known.style == style && known.exStyle == exStyle) {
+      return known.insets;
+    }
+  }
   RECT r{0, 0, 0, 0};
   AdjustWindowRectEx(&r, style, FALSE, exStyle);
-  return Rect{static_cast<int>(-r.left), static_cast<int>(-r.top), static_cast<int>(r.right),
-              static_cast<int>(r.bottom)};
+  const Rect insets{static_cast<int>(-r.left), static_cast<int>(-r.top),
+                    static_cast<int>(r.right), static_cast<int>(r.bottom)};
+  KnownFrames().push_back(FrameOfStyles{style, exStyle, insets});
+  return insets;
 }
 
 void ShowNativeWindow(WindowHandle window, ShowMode mode) {
