@@ -127,6 +127,7 @@ def main():
                 "ratio": ratio.get("ratio"),
                 "pairs_lower_quartile": ratio.get("pairs_lower_quartile"),
                 "pairs_upper_quartile": ratio.get("pairs_upper_quartile"),
+                "ratio_of_medians": ratio.get("ratio_of_medians"),
             }
         results["plugin_costs"][lane] = entry
 
@@ -197,6 +198,7 @@ def main():
     for lane in LANES:
         entry = results["plugin_costs"][lane]
         print(f"\nplug-in against the bare Win32 reference, {lane}: {entry['status']}")
+        print(f"  {'':<38} {'plug-in':>12} {'reference':>12}  ratio: median of the pairs' ratios")
         for key, _, label in COSTS:
             e = entry[key]
             if e["ratio"] is None:
@@ -204,7 +206,7 @@ def main():
                 continue
             print(f"  {label:<38} {e['plugin_ms']:9.3f} ms {e['reference_ms']:9.3f} ms"
                   f"  {e['ratio']:5.2f}x  (pairs {e['pairs_lower_quartile']:.2f}"
-                  f"-{e['pairs_upper_quartile']:.2f}x)")
+                  f"-{e['pairs_upper_quartile']:.2f}x; medians {e['ratio_of_medians']:.2f}x)")
     print()
     print("targets:")
     for _, label, holds, figure in targets:
