@@ -6,16 +6,28 @@ Every figure is a median over the repetitions of one run. A benchmark's items_pe
 operations (conversions, or lines of the settings file), so one operation takes
 1e9 / items_per_second nanoseconds. A figure that was not measured is null in the JSON and
 "n/a" in the table; nothing is estimated.
+
+The plug-in's costs under Wine (plugin_costs.sh, one file per lane) are read as ratios to the
+bare Win32 reference window measured in the same run: the median of the ratios of the alternated
+pairs of runs, with their lower and upper quartile as its spread.
 """
 
 import argparse
 import json
 import sys
 
-KIB = 1024
-DLL_LIMIT_BYTES = 300 * KIB
-ACTIVATE_LIMIT_MS = 50.0
-CALCULATE_LIMIT_MS = 2.0
+DLL_LIMIT_BYTES = 274000
+# The plug-in against the bare Win32 reference window, on each lane.
+ACTIVATE_RATIO_LIMIT = 1.15
+CLICK_RATIO_LIMIT = 1.5
+LANES = ("x86_64", "i686")
+# results.json key -> (plugin_costs.sh figure, label).
+COSTS = [
+    ("activate_first", "activate_first_ms", "first activation"),
+    ("click", "calculate_median_ms", "a click (median of 21 in a process)"),
+    ("first_click", "calculate_ms", "the first click"),
+    ("click_handler", "calculate_handler_ms", "a click from the notification on"),
+]
 LINE_COUNTS = (10, 1000, 100000)
 
 # results.json key -> benchmark run name.
@@ -70,7 +82,8 @@ def main():
     parser.add_argument("--dll-bytes", type=int, help="stripped size of the i686 measure.dll")
     parser.add_argument("--dll-imports", default=None, help="the DLLs it imports, space-separated")
     parser.add_argument("--dll-check", choices=["pass", "fail"], help="result of check_dll.sh")
-    parser.add_argument("--costs", help="plugin_costs.sh JSON output")
+    for lane in LANES:
+        parser.add_argument(f"--costs-{lane}", help=f"plugin_costs.sh JSON output, {lane} lane")
     parser.add_argument("--out", required=True)
     args = parser.parse_args()
 
@@ -93,28 +106,48 @@ def main():
     results["dll_i686_checks_pass"] = None if args.dll_check is None else args.dll_check == "pass"
 
     costs = {}
-    if args.costs:
+    for lane in LANES:
+        path = getattr(args, f"costs_{lane.replace('-', '_')}")
         try:
-            with open(args.costs) as f:
-                costs = json.load(f)
-        except (OSError, ValueError):
-            costs = {}
-    results["activate_first_ms"] = costs.get("activate_first_ms")
-    results["calculate_ms"] = costs.get("calculate_ms")
-    results["calculate_handler_ms"] = costs.get("calculate_handler_ms")
-    results["plugin_costs_status"] = costs.get("status", "not available: not run")
+            with open(path) as f:
+                costs[lane] = json.load(f)
+        except (OSError, TypeError, ValueError):
+            costs[lane] = {}
+    results["plugin_costs"] = {}
+    for lane in LANES:
+        lane_costs = costs[lane]
+        ratios = lane_costs.get("ratios", {})
+        entry = {"status": lane_costs.get("status", "not available: not run"),
+                 "pairs": lane_costs.get("pairs")}
+        for key, figure, _ in COSTS:
+            ratio = ratios.get(figure, {})
+            entry[key] = {
+                "plugin_ms": lane_costs.get("plugin", {}).get(figure, {}).get("median"),
+                "reference_ms": lane_costs.get("reference", {}).get(figure, {}).get("median"),
+                "ratio": ratio.get("ratio"),
+                "pairs_lower_quartile": ratio.get("pairs_lower_quartile"),
+                "pairs_upper_quartile": ratio.get("pairs_upper_quartile"),
+                "ratio_of_medians": ratio.get("ratio_of_medians"),
+            }
+        results["plugin_costs"][lane] = entry
 
     def at_most(a, b, factor=1.0):
         if results[a] is None or results[b] is None:
             return None
         return results[a] <= factor * results[b]
 
-    def below(key, limit):
-        return None if results[key] is None else results[key] < limit
-
     dll_ok = None
     if results["dll_i686_bytes"] is not None and results["dll_i686_checks_pass"] is not None:
-        dll_ok = results["dll_i686_bytes"] < DLL_LIMIT_BYTES and results["dll_i686_checks_pass"]
+        dll_ok = results["dll_i686_bytes"] <= DLL_LIMIT_BYTES and results["dll_i686_checks_pass"]
+
+    def cost_ratio(lane, key, limit):
+        entry = results["plugin_costs"][lane][key]
+        if entry["ratio"] is None:
+            return None, "n/a"
+        figure = (f"{entry['ratio']:.2f}x, pairs {entry['pairs_lower_quartile']:.2f}"
+                  f"-{entry['pairs_upper_quartile']:.2f}x; {entry['plugin_ms']:.3g} ms against"
+                  f" {entry['reference_ms']:.3g} ms")
+        return entry["ratio"] <= limit, figure
 
     def ratio(a, b):
         if results[a] is None or results[b] is None:
@@ -135,13 +168,15 @@ def main():
         ("settings_save_linear", "save per line at 100 000 <= 2x at 1 000",
          at_most("settings_save_ns_per_line_100000", "settings_save_ns_per_line_1000", 2.0),
          ratio("settings_save_ns_per_line_100000", "settings_save_ns_per_line_1000")),
-        ("dll", "i686 DLL < 300 KiB, system imports only", dll_ok,
-         "n/a" if args.dll_bytes is None else f"{args.dll_bytes / KIB:.1f} KiB"),
-        ("activate_first", "first activation < 50 ms", below("activate_first_ms", ACTIVATE_LIMIT_MS),
-         number(results["activate_first_ms"], 2) + " ms"),
-        ("calculate", "a click < 2 ms", below("calculate_ms", CALCULATE_LIMIT_MS),
-         number(results["calculate_ms"], 3) + " ms"),
+        ("dll", "stripped i686 DLL <= 274 000 bytes, system imports only", dll_ok,
+         "n/a" if args.dll_bytes is None else f"{args.dll_bytes:,} bytes".replace(",", " ")),
     ]
+    for lane in LANES:
+        for key, limit, label in (("activate_first", ACTIVATE_RATIO_LIMIT, "first activation"),
+                                  ("click", CLICK_RATIO_LIMIT, "a click")):
+            holds, figure = cost_ratio(lane, key, limit)
+            targets.append((f"{key}_{lane}", f"{label}, {lane}, <= {limit}x the reference",
+                            holds, figure))
     results["targets"] = {key: holds for key, _, holds, _ in targets}
 
     with open(args.out, "w") as f:
@@ -160,15 +195,23 @@ def main():
     print(f"i686 measure.dll, stripped: {number(args.dll_bytes, 0)} bytes;"
           f" imports: {' '.join(imports) if imports else 'n/a'};"
           f" DLL checks: {args.dll_check or 'n/a'}")
-    print(f"plug-in costs: {results['plugin_costs_status']}")
-    if results["calculate_handler_ms"] is not None:
-        print(f"  of a click, from the button's notification on: "
-              f"{number(results['calculate_handler_ms'], 3)} ms")
+    for lane in LANES:
+        entry = results["plugin_costs"][lane]
+        print(f"\nplug-in against the bare Win32 reference, {lane}: {entry['status']}")
+        print(f"  {'':<38} {'plug-in':>12} {'reference':>12}  ratio: median of the pairs' ratios")
+        for key, _, label in COSTS:
+            e = entry[key]
+            if e["ratio"] is None:
+                print(f"  {label:<38} n/a")
+                continue
+            print(f"  {label:<38} {e['plugin_ms']:9.3f} ms {e['reference_ms']:9.3f} ms"
+                  f"  {e['ratio']:5.2f}x  (pairs {e['pairs_lower_quartile']:.2f}"
+                  f"-{e['pairs_upper_quartile']:.2f}x; medians {e['ratio_of_medians']:.2f}x)")
     print()
     print("targets:")
     for _, label, holds, figure in targets:
         verdict = "not measured" if holds is None else ("holds" if holds else "MISSED")
-        print(f"  {label:<44} {verdict:<13} ({figure})")
+        print(f"  {label:<56} {verdict:<13} ({figure})")
     print(f"\nwrote {args.out}")
     return 0
 

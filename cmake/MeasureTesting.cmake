@@ -9,6 +9,11 @@ if(WIN32)
     set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
     set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
     add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+    # GoogleTest's hook for platform pieces: its thread start signal without std::mutex, which
+    # the win32 thread model of GCC 12 lacks (tests/gtest_custom).
+    target_include_directories(gtest BEFORE PUBLIC ${PROJECT_SOURCE_DIR}/tests/gtest_custom)
+    target_include_directories(gtest_main BEFORE PRIVATE ${PROJECT_SOURCE_DIR}/tests/gtest_custom)
+    target_sources(gtest PRIVATE ${PROJECT_SOURCE_DIR}/tests/gtest_custom/notification.cpp)
   endif()
   set(MEASURE_GTEST_LIBS gtest gtest_main)
 else()

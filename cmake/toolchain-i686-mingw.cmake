@@ -1,8 +1,11 @@
-# Cross-compiling the product: 32-bit Windows with the posix-thread mingw-w64 compilers.
+# Cross-compiling the product: 32-bit Windows with the mingw-w64 compilers of the win32 thread
+# model. The plug-in starts no threads; what its runtime needs of threads (the guards of static
+# locals, the thread-local data of the exception handling) the win32 model does with the
+# system's own calls, where the posix model links a copy of winpthreads (about 28 KB of the DLL).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR i686)
-set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-posix)
-set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
+set(CMAKE_C_COMPILER i686-w64-mingw32-gcc-win32)
+set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-win32)
 set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
 set(CMAKE_FIND_ROOT_PATH /usr/i686-w64-mingw32)
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)

@@ -94,6 +94,11 @@ int TDoubSpin::MinimumHeight() const {
   return font + smaller / 4 + 4 * platform::ThinBorderHeight() + 2;
 }
 
+int TDoubSpin::AutoSizeHeight() const {
+  // What WMSize would raise a lower height to at once: the field is sized once, not twice.
+  return std::max(fw::TCustomEdit::AutoSizeHeight(), MinimumHeight());
+}
+
 void TDoubSpin::FitEditRect() {
   if (spinButton_ == nullptr) {
     return;

@@ -73,6 +73,7 @@ class TDoubSpin : public fw::TCustomEdit {
   void WMCut(platform::Message& message) override;
   void WMMouseWheel(platform::Message& message) override;
   void FontChanged() override;
+  int AutoSizeHeight() const override;
 
  private:
   double minValue_ = 0;

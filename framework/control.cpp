@@ -496,7 +496,7 @@ void TWinControl::CreateWnd() {
   if (handle_ == nullptr) {
     return;
   }
-  platform::SetNativeFont(handle_, Font().Description());
+  platform::SetNativeFont(handle_, Font().Description(), false);
 }
 
 void TWinControl::CreateHandle() {

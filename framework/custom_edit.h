@@ -78,7 +78,7 @@ class TCustomEdit : public TWinControl {
   bool FocusFromLeftPress() const { return leftPressFocusing_; }
   bool Multiline() const;
   // The height AutoSize gives.
-  int AutoSizeHeight() const;
+  virtual int AutoSizeHeight() const;
 
  private:
   void AdjustHeight();

@@ -153,11 +153,17 @@ void TCustomForm::CreateWnd() {
 }
 
 void TCustomForm::Show() {
-  HandleNeeded();
   const bool first = !shownBefore_;
-  shownBefore_ = true;
-  if (first && position_ == TPosition::poScreenCenter) {
+  const bool centre = first && position_ == TPosition::poScreenCenter;
+  if (centre && !HandleAllocated()) {
+    // A window made where it is shown is not moved there after: moving a top-level window is
+    // a round of the window system's own work (under Wine, of the X server's too).
     PlaceOnScreen();
+  }
+  HandleNeeded();
+  shownBefore_ = true;
+  if (centre) {
+    PlaceOnScreen();  // nothing to do unless the window's outer size came out otherwise
   }
   SetVisible(true);
   platform::BringNativeWindowToFront(HandleIfAllocated());
@@ -254,6 +260,13 @@ TWinControl* TCustomForm::ChildWindowControl(platform::WindowHandle window) cons
   return window != nullptr ? FindWindowedControl(*this, window) : nullptr;
 }
 
+TWinControl* TCustomForm::FocusTarget() const {
+  if (Contains(activeControl_) && activeControl_->CanFocus()) {
+    return activeControl_;
+  }
+  return FindNextControl(nullptr, true, true);
+}
+
 void TCustomForm::Activated(bool active) {
   if (!active) {
     TWinControl* focused = FocusedControl();
@@ -262,10 +275,9 @@ void TCustomForm::Activated(bool active) {
     }
     return;
   }
-  if (Contains(activeControl_) && activeControl_->CanFocus()) {
-    activeControl_->SetFocus();
-  } else {
-    FocusFirstControl();
+  if (TWinControl* target = FocusTarget()) {
+    target->SetFocus();
+    activeControl_ = target;
   }
 }
 
@@ -282,9 +294,17 @@ void TCustomForm::WndProc(Message& m) {
       }
       return;
     case platform::kWmActivate: {
-      TWinControl::WndProc(m);
       const bool minimised = platform::HighWord(m.wParam) != 0;
       const bool active = platform::LowWord(m.wParam) != kWaInactive;
+      // The system's handling of an activation only gives the focus to the form itself, which
+      // hands it on to a control at once: with a control to take it, that control gets it
+      // straight away (one change of focus instead of two).
+      if (active && !minimised && FocusTarget() != nullptr) {
+        Activated(true);
+        m.result = 0;
+        return;
+      }
+      TWinControl::WndProc(m);
       if (!minimised || !active) {
         Activated(active);
       }

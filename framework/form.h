@@ -114,6 +114,9 @@ class TCustomForm : public TWinControl {
   void PlaceOnScreen();
   void FocusFirstControl();
   void Activated(bool active);
+  // The control an activation gives the focus to: the one that had it last, else the first in
+  // tab order; null when no control can take it.
+  TWinControl* FocusTarget() const;
   bool Contains(const TWinControl* control) const;
   TWinControl* ChildWindowControl(platform::WindowHandle window) const;
 

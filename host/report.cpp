@@ -1,9 +1,12 @@
 #include "host/report.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include "host/plugin_window.h"
 
@@ -38,14 +41,24 @@ std::string OwnerName(HWND owner, HWND mainWindow) {
 
 std::string Quoted(const std::string& text) { return "\"" + AnsiToUtf8(text) + "\""; }
 
+// The font a window tells (WM_GETFONT); empty when it tells none or it cannot be read.
+std::optional<LOGFONTA> LogFontOf(HWND window) {
+  const auto font = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
+  LOGFONTA logFont{};
+  if (font == nullptr || GetObjectA(font, sizeof logFont, &logFont) != static_cast<int>(sizeof logFont)) {
+    return std::nullopt;
+  }
+  return logFont;
+}
+
 // ", font Tahoma 11" (the character height in pixels), with "bold" and "ANSI" where they apply;
 // nothing for a window that does not tell its font.
 std::string FontName(HWND window) {
-  const auto font = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
-  LOGFONTA logFont{};
-  if (font == nullptr || GetObjectA(font, sizeof logFont, &logFont) == 0) {
+  const std::optional<LOGFONTA> font = LogFontOf(window);
+  if (!font) {
     return {};
   }
+  const LOGFONTA& logFont = *font;
   std::string name = std::string(", font ") + logFont.lfFaceName + " " +
                      std::to_string(logFont.lfHeight < 0 ? -logFont.lfHeight : logFont.lfHeight);
   if (logFont.lfWeight >= FW_BOLD) name += " bold";
@@ -66,6 +79,75 @@ std::string WindowStyleNames(LONG_PTR style, LONG_PTR exStyle) {
   if ((exStyle & WS_EX_APPWINDOW) != 0) names += ", taskbar entry";
   if ((exStyle & WS_EX_TOPMOST) != 0) names += ", top-most";
   return names;
+}
+
+// A class background: the brush of a system colour (named by its index), another brush, or none.
+std::string Background(HWND window) {
+  const auto brush = static_cast<std::uintptr_t>(GetClassLongPtrA(window, GCLP_HBRBACKGROUND));
+  if (brush == 0) {
+    return "none";
+  }
+  if (brush <= COLOR_MENUBAR + 1) {
+    return "colour index " + std::to_string(brush - 1) + " + 1";
+  }
+  for (int index = 0; index <= COLOR_MENUBAR; ++index) {
+    if (reinterpret_cast<std::uintptr_t>(GetSysColorBrush(index)) == brush) {
+      return "system colour brush " + std::to_string(index);
+    }
+  }
+  return "a brush of its own";
+}
+
+// Every field of the font a window tells.
+std::string FontOf(HWND window) {
+  const std::optional<LOGFONTA> font = LogFontOf(window);
+  if (!font) {
+    return "none";
+  }
+  const LOGFONTA& f = *font;
+  std::ostringstream text;
+  text << '"' << f.lfFaceName << "\" height " << f.lfHeight << " width " << f.lfWidth
+       << " weight " << f.lfWeight << " italic " << int{f.lfItalic} << " underline "
+       << int{f.lfUnderline} << " strike-out " << int{f.lfStrikeOut} << " charset "
+       << int{f.lfCharSet} << " precision " << int{f.lfOutPrecision} << '/'
+       << int{f.lfClipPrecision} << " quality " << int{f.lfQuality} << " pitch "
+       << int{f.lfPitchAndFamily} << " escapement " << f.lfEscapement << '/' << f.lfOrientation;
+  return text.str();
+}
+
+void DescribeWindow(std::ostream& out, HWND window, HWND top, const std::string& indent) {
+  RECT r{};
+  GetWindowRect(window, &r);
+  if (window != top) {
+    MapWindowPoints(HWND_DESKTOP, GetParent(window), reinterpret_cast<POINT*>(&r), 2);
+  }
+  RECT client{};
+  GetClientRect(window, &client);
+  const std::string className = ClassNameOf(window);
+  out << indent << className << ": class style "
+      << Hex(static_cast<std::uint32_t>(GetClassLongPtrA(window, GCL_STYLE))) << ", background "
+      << Background(window) << ", extra bytes " << GetClassLongPtrA(window, GCL_CBCLSEXTRA) << '/'
+      << GetClassLongPtrA(window, GCL_CBWNDEXTRA) << '\n'
+      << indent << "  style " << Hex(static_cast<std::uint32_t>(GetWindowLongPtrA(window, GWL_STYLE)))
+      << ", extended " << Hex(static_cast<std::uint32_t>(GetWindowLongPtrA(window, GWL_EXSTYLE)))
+      << ", id " << GetWindowLongPtrA(window, GWLP_ID) << (IsWindowVisible(window) ? ", visible" : ", hidden")
+      << (IsWindowEnabled(window) ? "" : ", disabled") << '\n'
+      << indent << "  at (" << r.left << ", " << r.top << "), " << (r.right - r.left) << " x "
+      << (r.bottom - r.top) << ", client " << client.right << " x " << client.bottom << '\n'
+      << indent << "  text " << Quoted(WindowText(window)) << '\n'
+      << indent << "  font " << FontOf(window) << '\n';
+  if (className == "TDoubSpin") {
+    RECT area{};
+    SendMessageA(window, EM_GETRECT, 0, reinterpret_cast<LPARAM>(&area));
+    const auto selection = static_cast<DWORD>(SendMessageA(window, EM_GETSEL, 0, 0));
+    out << indent << "  text area (" << area.left << ", " << area.top << ", " << area.right << ", "
+        << area.bottom << "), typing limit " << SendMessageA(window, EM_GETLIMITTEXT, 0, 0)
+        << ", selection " << LOWORD(selection) << " to " << HIWORD(selection) << '\n';
+  }
+  for (HWND child = GetWindow(window, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    DescribeWindow(out, child, top, indent + "  ");
+  }
 }
 
 }  // namespace
@@ -130,6 +212,20 @@ void ReportLayout(std::ostream& out) {
     }
     out << '\n';
   }
+}
+
+void ReportDescription(std::ostream& out) {
+  const PluginWindow window = PluginWindow::Find();
+  if (!window.Exists()) {
+    out << "description: no window\n";
+    return;
+  }
+  const HWND owner = window.Owner();
+  const HWND focus = GetFocus();
+  out << "owner: " << (owner == nullptr ? "none" : ClassNameOf(owner)) << ", active: "
+      << (GetActiveWindow() == window.Handle() ? "the window" : "another window") << ", focus: "
+      << (focus == nullptr ? "none" : ClassNameOf(focus) + " " + Quoted(WindowText(focus))) << '\n';
+  DescribeWindow(out, window.Handle(), window.Handle(), "");
 }
 
 void ReportResult(std::ostream& out) {

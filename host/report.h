@@ -18,6 +18,11 @@ std::string AnsiToUtf8(const std::string& text);
 void ReportWindow(std::ostream& out);
 // Each child window: class, rectangle in client coordinates, text.
 void ReportLayout(std::ostream& out);
+// Everything the system keeps about the window and each child window that makes it look and
+// behave as it does: window class (its style, background, extra bytes), styles, extended styles,
+// identifier, rectangle, text, font (every field of its LOGFONT), visibility, the text area of
+// the fields, and which window has the focus. Two windows built alike print the same lines.
+void ReportDescription(std::ostream& out);
 // "result: <the result label's text>".
 void ReportResult(std::ostream& out);
 void ReportBox(std::ostream& out, const ErrorBox& box, HWND mainWindow);

@@ -141,6 +141,8 @@ class Runner {
       ReportResult(out_);
     } else if (command == "layout") {
       ReportLayout(out_);
+    } else if (command == "describe") {
+      ReportDescription(out_);
     } else if (command == "settings") {
       ReportSettings(out_);
     } else if (command == "screenshot") {

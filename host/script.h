@@ -11,6 +11,8 @@
 //   tab                             presses Tab in the control that has the focus
 //   close                           the caption's close button (WM_CLOSE)
 //   show | result | layout          prints the window, the result label, every child window
+//   describe                        prints the window and its child windows as the system keeps
+//                                   them: classes, styles, places, texts, fonts, focus
 //   settings                        prints the settings file's lines
 //   screenshot PATH                 saves the window as a 24-bit BMP file
 //   points [X,Y ...] | image | no-image | width N | fail-point I | deliver-all

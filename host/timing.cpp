@@ -2,6 +2,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "host/main_window.h"
 #include "host/plugin_window.h"
 #include "host/session.h"
 
@@ -62,17 +66,37 @@ int RunTiming(const std::string& pluginPath, Scene& scene, std::ostream& out) {
   out << "calculate_ms=" << calculateMs << '\n';
 
   // The plug-in's own share of a click: the button's notification alone, without the system's
-  // pressing and releasing of the button (capture, two paints), which a click also costs.
-  SetWindowTextA(label, "");
+  // pressing and releasing of the button (capture, two paints), which a click also costs. The
+  // label shows its first text again, so that it changes as it does with a click.
+  const std::string first = "L = 00.000";
+  SetWindowTextA(label, first.c_str());
+  DispatchPendingMessages();
   const Stopwatch notification;
   SendMessageA(window.Handle(), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(button), BN_CLICKED),
                reinterpret_cast<LPARAM>(button));
   const double handlerMs = notification.Milliseconds();
-  if (WindowText(label).rfind("L = ", 0) != 0) {
+  if (WindowText(label) != after) {
     out << "error: the button's notification gave no result\n";
     return 1;
   }
   out << "calculate_handler_ms=" << handlerMs << '\n';
+
+  // A click takes a millisecond or less, where whatever else the machine does shows: the same
+  // click again from the same start, and the median.
+  std::vector<double> clicks;
+  for (int i = 0; i < kRepeatedClicks; ++i) {
+    SetWindowTextA(label, first.c_str());
+    DispatchPendingMessages();
+    const Stopwatch click;
+    SendMessageA(button, BM_CLICK, 0, 0);
+    clicks.push_back(click.Milliseconds());
+    if (WindowText(label) != after) {
+      out << "error: a repeated click gave no result\n";
+      return 1;
+    }
+  }
+  std::nth_element(clicks.begin(), clicks.begin() + kRepeatedClicks / 2, clicks.end());
+  out << "calculate_median_ms=" << clicks[kRepeatedClicks / 2] << '\n';
 
   session.Finalize();
   session.Pump();

@@ -116,8 +116,9 @@ void InvalidateWindow(WindowHandle window);
 // Paints what is invalid now, without waiting for the message loop.
 void UpdateNativeWindow(WindowHandle window);
 
-// Gives the window the font (sent as WM_SETFONT). The font object lives until the process ends.
-void SetNativeFont(WindowHandle window, const FontDescription& font);
+// Gives the window the font (sent as WM_SETFONT), redrawing it when asked: a window that has just
+// been made is painted whole anyway. The font object lives until the process ends.
+void SetNativeFont(WindowHandle window, const FontDescription& font, bool redraw = true);
 
 // Dispatches every message waiting in the calling thread's queue.
 void ProcessPendingMessages();

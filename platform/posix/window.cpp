@@ -63,7 +63,7 @@ void StopTimer(WindowHandle, std::uintptr_t) {}
 void InvalidateWindow(WindowHandle) {}
 void UpdateNativeWindow(WindowHandle) {}
 
-void SetNativeFont(WindowHandle, const FontDescription&) {}
+void SetNativeFont(WindowHandle, const FontDescription&, bool) {}
 
 void ProcessPendingMessages() {}
 void PumpMessagesFor(unsigned) {}

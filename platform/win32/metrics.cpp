@@ -3,39 +3,23 @@
 #include <windows.h>
 
 #include "platform/win32/font_cache.h"
-#include "platform/win32/measuring_dc.h"
 
 namespace platform {
-namespace {
-
-int LineHeightOf(HGDIOBJ font) {
-  HDC dc = win32::MeasuringDc();
-  if (dc == nullptr) {
-    return 0;
-  }
-  HGDIOBJ old = font != nullptr ? SelectObject(dc, font) : nullptr;
-  TEXTMETRICA metrics{};
-  const BOOL ok = GetTextMetricsA(dc, &metrics);
-  if (old != nullptr) {
-    SelectObject(dc, old);
-  }
-  return ok ? static_cast<int>(metrics.tmHeight) : 0;
-}
-
-}  // namespace
 
 int FontLineHeight(const FontDescription& font) {
   if (const auto& figures = MetricsOverrideInForce()) {
     return font.height + figures->internalLeading;
   }
-  return LineHeightOf(win32::FontHandle(font));
+  return win32::FontHandleLineHeight(font);
 }
 
 int DefaultFontLineHeight() {
   if (const auto& figures = MetricsOverrideInForce()) {
     return figures->defaultFontLineHeight;
   }
-  return LineHeightOf(GetStockObject(SYSTEM_FONT));
+  // The stock font's metrics do not change while the process runs.
+  static const int height = win32::LineHeightOf(GetStockObject(SYSTEM_FONT));
+  return height;
 }
 
 int ThinBorderHeight() {
@@ -50,7 +34,8 @@ bool NewStyleControls() {
     return figures->newStyleControls;
   }
   // Every Windows from version 4 on draws the new style.
-  return LOBYTE(LOWORD(GetVersion())) >= 4;
+  static const bool newStyle = LOBYTE(LOWORD(GetVersion())) >= 4;
+  return newStyle;
 }
 
 }  // namespace platform

@@ -15,12 +15,10 @@ TextSize TextExtent(const FontDescription& font, const std::string& text) {
   }
   HGDIOBJ old = SelectObject(dc, win32::FontHandle(font));
   SIZE size{};
-  TEXTMETRICA metrics{};
-  GetTextMetricsA(dc, &metrics);
   const BOOL measured =
       GetTextExtentPoint32A(dc, text.c_str(), static_cast<int>(text.size()), &size);
   SelectObject(dc, old);
-  return {measured ? static_cast<int>(size.cx) : 0, static_cast<int>(metrics.tmHeight)};
+  return {measured ? static_cast<int>(size.cx) : 0, win32::FontHandleLineHeight(font)};
 }
 
 }  // namespace platform

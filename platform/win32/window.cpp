@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/floating_point.h"
 #include "platform/window_styles.h"
@@ -92,22 +94,58 @@ HINSTANCE ModuleInstance() {
   return instance;
 }
 
-// A window's binding lives in its user data, which only windows of the classes this module
-// registered carry for us: anybody else's window keeps its user data for itself. (User data is
-// read without a trip to the system; a window property costs one with every message.)
+// The bindings of the windows that exist, kept here rather than with the windows: under Wine a
+// window property costs a trip to the window server with every message, and setting a window's
+// user data one with every window. A module has a handful of windows at a time, so a list it
+// searches with every message costs next to nothing. Anybody else's window is not in it.
+std::vector<std::pair<HWND, Binding*>>& Bindings() {
+  static std::vector<std::pair<HWND, Binding*>> bindings;
+  return bindings;
+}
+
 Binding* BindingOf(HWND window) {
-  const auto module = reinterpret_cast<HINSTANCE>(GetClassLongPtrA(window, GCLP_HMODULE));
-  if (module != ModuleInstance()) {
-    return nullptr;
+  for (const auto& [bound, binding] : Bindings()) {
+    if (bound == window) {
+      return binding;
+    }
   }
-  return reinterpret_cast<Binding*>(GetWindowLongPtrA(window, GWLP_USERDATA));
+  return nullptr;
 }
 
 void SetBinding(HWND window, Binding* binding) {
-  SetWindowLongPtrA(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(binding));
+  auto& bindings = Bindings();
+  for (auto it = bindings.begin(); it != bindings.end(); ++it) {
+    if (it->first == window) {
+      if (binding != nullptr) {
+        it->second = binding;
+      } else {
+        bindings.erase(it);
+      }
+      return;
+    }
+  }
+  if (binding != nullptr) {
+    bindings.emplace_back(window, binding);
+  }
 }
 
 LRESULT CALLBACK FrameworkWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam);
+
+// The frames that windows of given styles get (AdjustWindowRectEx), as far as asked for. The
+// framework asks for the same few styles many times over while it lays out windows that do not
+// exist yet, and each answer is a trip through the system's own code (about 0.1 ms under 32-bit
+// Wine here). Frames follow the system's settings, so the answers are forgotten when one of our
+// windows hears that those changed.
+struct FrameOfStyles {
+  std::uint32_t style;
+  std::uint32_t exStyle;
+  Rect insets;
+};
+
+std::vector<FrameOfStyles>& KnownFrames() {
+  static std::vector<FrameOfStyles> frames;
+  return frames;
+}
 
 // Window classes registered by this module, with the window procedure their windows default to.
 class ClassRegistry {
@@ -182,6 +220,9 @@ ClassRegistry& Classes() {
 // platform/floating_point.h).
 LRESULT CALLBACK FrameworkWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
   const HostEnvironmentScope hostEnvironment;
+  if (msg == WM_SETTINGCHANGE || msg == WM_DISPLAYCHANGE || msg == WM_DPICHANGED) {
+    KnownFrames().clear();
+  }
   Binding* binding = BindingOf(window);
   if (binding == nullptr && pending.target != nullptr) {
     binding = new Binding{pending.target, pending.original};
@@ -332,10 +373,17 @@ Rect NativeClientRect(WindowHandle window) {
 }
 
 Rect FrameInsets(std::uint32_t style, std::uint32_t exStyle) {
+  for (const FrameOfStyles& known : KnownFrames()) {
+    if (known.style == style && known.exStyle == exStyle) {
+      return known.insets;
+    }
+  }
   RECT r{0, 0, 0, 0};
   AdjustWindowRectEx(&r, style, FALSE, exStyle);
-  return Rect{static_cast<int>(-r.left), static_cast<int>(-r.top), static_cast<int>(r.right),
-              static_cast<int>(r.bottom)};
+  const Rect insets{static_cast<int>(-r.left), static_cast<int>(-r.top),
+                    static_cast<int>(r.right), static_cast<int>(r.bottom)};
+  KnownFrames().push_back(FrameOfStyles{style, exStyle, insets});
+  return insets;
 }
 
 void ShowNativeWindow(WindowHandle window, ShowMode mode) {
@@ -422,9 +470,10 @@ void UpdateNativeWindow(WindowHandle window) {
   }
 }
 
-void SetNativeFont(WindowHandle window, const FontDescription& font) {
+void SetNativeFont(WindowHandle window, const FontDescription& font, bool redraw) {
   if (window != nullptr) {
-    SendMessageA(Hwnd(window), WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(font)), TRUE);
+    SendMessageA(Hwnd(window), WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(font)),
+                 redraw ? TRUE : FALSE);
   }
 }
 

@@ -339,5 +339,18 @@ TEST_F(PluginTest, FocusStartsOnCalculateAndTabMovesThroughTheFields) {
   }
 }
 
+TEST_F(PluginTest, ShownAgainTheWindowGivesTheFocusBackToTheControlThatHadIt) {
+  session.Activate();
+  const PluginWindow window = Window();
+  SendMessageA(GetFocus(), WM_KEYDOWN, VK_TAB, 0x000F0001);
+  ASSERT_EQ(GetFocus(), window.DistanceField());
+  window.Close();
+  ASSERT_FALSE(window.Visible());
+  session.Activate();
+  ASSERT_TRUE(window.Visible());
+  EXPECT_EQ(GetActiveWindow(), window.Handle());
+  EXPECT_EQ(GetFocus(), window.DistanceField());
+}
+
 }  // namespace
 }  // namespace e2e_test
