@@ -2,7 +2,8 @@
 // TCustomEdit: a single-line text edit field, the system EDIT control when it has a window.
 //
 // The text is the control's text: with a window it lives in the EDIT window, headless in the
-// object. SetText does nothing when the text is the same; every change of the text, typed or
+// object. The control also keeps a copy of it from every change, which answers for a window that
+// cannot be asked (one whose thread is gone). SetText does nothing when the text is the same; every change of the text, typed or
 // written, raises OnChange exactly once (with a window from the EN_CHANGE notification that the
 // parent reflects back; during a programmatic write the notification is ignored and the change is
 // raised once after it, as a multi-line EDIT sends none for WM_SETTEXT).
@@ -73,7 +74,9 @@ class TCustomEdit : public TWinControl {
   virtual void WMLButtonDown(platform::Message& message);
   void FontChanged() override;
 
-  // Raises OnChange.
+  // The window's text; the text of the last change when the window is another thread's.
+  std::string GetText() const override;
+  // Keeps the new text as the field's own copy, then raises OnChange.
   virtual void Change();
   bool FocusFromLeftPress() const { return leftPressFocusing_; }
   bool Multiline() const;

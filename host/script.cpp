@@ -170,6 +170,15 @@ class Runner {
       // Ends the process at once, as a host that quits without unloading the plug-in does.
       out_.flush();
       ExitProcess(0);
+    } else if (command == "exit-from-thread") {
+      // Ends the process from a thread of its own while this thread, the window's, waits: the
+      // system stops the window's thread before the library hears of the process's end.
+      out_.flush();
+      HANDLE thread = CreateThread(
+          nullptr, 0, [](LPVOID) -> DWORD { ExitProcess(0); }, nullptr, 0, nullptr);
+      if (thread == nullptr) return Fail("cannot start a thread");
+      WaitForSingleObject(thread, INFINITE);
+      return Fail("the process did not end");
     } else if (command == "echo") {
       out_ << Rest(line, 1) << '\n';
     } else {

@@ -17,6 +17,7 @@
 //                                   change what the host serves
 //   echo TEXT                       prints TEXT
 //   exit                            ends the process at once, without unloading the plug-in
+//   exit-from-thread                the same, from another thread while this one waits
 //
 // Every message box the plug-in shows is printed (its text, caption and owner, and the flags
 // passed to MessageBoxA) and dismissed with its OK button.

@@ -74,6 +74,10 @@ void DestroyNativeWindow(WindowHandle window);
 LResult DefaultHandling(WindowHandle window, Message& message);
 // The target bound to a window, or null (not one of ours, or no window).
 MessageTarget* TargetOf(WindowHandle window);
+// Whether the window exists and belongs to the calling thread, which alone may ask it things
+// without depending on another thread (one that may be stopped already: a process ended from
+// another thread).
+bool WindowOfCallingThread(WindowHandle window);
 
 LResult SendNativeMessage(WindowHandle window, unsigned msg, WParam wParam, LParam lParam);
 bool PostNativeMessage(WindowHandle window, unsigned msg, WParam wParam, LParam lParam);

@@ -267,6 +267,10 @@ MessageTarget* TargetOf(WindowHandle window) {
   return binding != nullptr ? binding->target : nullptr;
 }
 
+bool WindowOfCallingThread(WindowHandle window) {
+  return window != nullptr && GetWindowThreadProcessId(Hwnd(window), nullptr) == GetCurrentThreadId();
+}
+
 LResult SendNativeMessage(WindowHandle window, unsigned msg, WParam wParam, LParam lParam) {
   if (window == nullptr) {
     return 0;

@@ -5,8 +5,9 @@
 #    with its first values, "L = 1.2999" after the click, the window hidden by closing and back
 #    after the next activation, gone after the release, the settings file's four lines; and that
 #    a screenshot of the window was saved;
-#  - a host that ends its process with the window alive, without unloading the plug-in: the
-#    fields are saved all the same, and the process ends normally.
+#  - a host that ends its process with the window alive, without unloading the plug-in, from the
+#    window's thread and from another one: the fields are saved all the same, and the process
+#    ends normally.
 # Usage: host_scenes.sh <wine-run> <measure-host.exe> <measure.dll>
 set -euo pipefail
 
@@ -67,6 +68,19 @@ status=0
 ((status == 0)) || fail "ending the process with the window alive: exit status $status"
 [[ $(tr -d '\r' <"$folder/measure.ini") == $'1001->77\n1002->45.5\n9990->0\n9991->' ]] ||
   fail "ending the process with the window alive did not save the fields: $(cat "$folder/measure.ini")"
+
+# The same, ended by a thread other than the window's: the window's thread is stopped before the
+# library hears of the end, so its windows can no longer be asked for their texts; the values the
+# fields held are saved all the same.
+printf '%s\n' load initialize activate 'type distance 12.5' 'type fov 33' exit-from-thread \
+  >"$folder/exit-thread.txt"
+rm -f "$folder/measure.ini"
+status=0
+(cd "$folder" && "$wine_run" ./measure-host.exe --plugin "$dll" --script exit-thread.txt \
+  </dev/null >"$folder/out.txt" 2>"$folder/err.txt") || status=$?
+((status == 0)) || fail "ending the process from another thread: exit status $status"
+[[ $(tr -d '\r' <"$folder/measure.ini") == $'1001->12.5\n1002->33\n9990->0\n9991->' ]] ||
+  fail "ending the process from another thread saved: $(cat "$folder/measure.ini")"
 
 if ((failures)); then
   tr -d '\r' <"$folder/out.txt"
