@@ -381,7 +381,7 @@ void BringNativeWindowToFront(WindowHandle window) {
   // (Wine leaves it where it is for HWND_TOP).
   const bool topmost = (GetWindowLongPtrA(Hwnd(window), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
   SetWindowPos(Hwnd(window), topmost ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+               SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void FocusWindow(WindowHandle window) { SetFocus(Hwnd(window)); }

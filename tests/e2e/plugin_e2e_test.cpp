@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "host/key_input.h"
 #include "plugin_fixture.h"
 
 namespace e2e_test {
@@ -125,6 +126,31 @@ TEST_F(PluginTest, RepeatedActivationKeepsOneWindowReadsTheFileOnceAndBringsItTo
   EXPECT_EQ(Window().Handle(), handle);
   EXPECT_EQ(Text(Window().DistanceField()), "20") << "the file is read once";
   DestroyWindow(cover);
+}
+
+// The user picks the plug-in again while the host's window is active: the measure window comes
+// to the front active, its field gets the focus back, and the user's keys go into it.
+TEST_F(PluginTest, ActivatingTheVisibleWindowAgainActivatesItForTyping) {
+  session.Activate();
+  const PluginWindow window = Window();
+  const HWND field = window.DistanceField();
+  SetFocus(field);
+  const HWND hostWindow = session.MainWindowHandle();
+  ShowWindow(hostWindow, SW_SHOW);
+  SetForegroundWindow(hostWindow);
+  host::PumpMessagesFor(50);
+  ASSERT_EQ(GetActiveWindow(), hostWindow);
+  ASSERT_TRUE(window.Visible());
+
+  session.Activate();
+  host::PumpMessagesFor(50);
+  EXPECT_EQ(GetActiveWindow(), window.Handle());
+  EXPECT_EQ(GetFocus(), field) << "the field that had the focus gets it back";
+  ASSERT_TRUE(host::TypeKeys("7"));
+  host::PumpMessagesFor(50);
+  EXPECT_EQ(Text(field), "7") << "the keys go into the field, its text selected on entering";
+  EXPECT_EQ(Text(window.FieldOfViewField()), "45.5");
+  ShowWindow(hostWindow, SW_HIDE);
 }
 
 TEST_F(PluginTest, FinalizeWithoutActivationWritesNothing) {
