@@ -18,7 +18,8 @@
 //    state in the object;
 //  - a left-button press gives the control the focus.
 //
-// Hooks a derived edit overrides: KeyDown, KeyPress (from TWinControl), WMSetFocus, WMKillFocus,
+// Hooks a derived edit overrides: KeyDown (call the base: it turns the clipboard keys into
+// requests), KeyPress (from TWinControl), WMSetFocus, WMKillFocus,
 // WMMouseWheel, WMPaste, WMCut, WMSize, CreateParams and CreateWnd; FocusFromLeftPress tells a
 // focus handler that the focus comes from a left-button press on the field itself.
 
@@ -66,6 +67,9 @@ class TCustomEdit : public TWinControl {
   void WndProc(platform::Message& message) override;
   void DefaultHandler(platform::Message& message) override;
 
+  // Shift+Insert becomes a paste request and Shift+Delete with a selection a cut request, after
+  // OnKeyDown, as the system's edit makes them: WMPaste and WMCut see every way to paste or cut.
+  void KeyDown(unsigned& key, TShiftState shift) override;
   void WMSetText(platform::Message& message) override;
   void WMSetFocus(platform::Message& message) override;
   void CNCommand(platform::Message& message) override;

@@ -43,6 +43,7 @@ static_assert(kVkShift == VK_SHIFT && kVkControl == VK_CONTROL && kVkMenu == VK_
 static_assert(kVkEscape == VK_ESCAPE && kVkSpace == VK_SPACE && kVkEnd == VK_END);
 static_assert(kVkHome == VK_HOME && kVkLeft == VK_LEFT && kVkUp == VK_UP);
 static_assert(kVkRight == VK_RIGHT && kVkDown == VK_DOWN && kVkDelete == VK_DELETE);
+static_assert(kVkInsert == VK_INSERT);
 static_assert(kMkLButton == MK_LBUTTON && kMkRButton == MK_RBUTTON && kMkShift == MK_SHIFT);
 static_assert(kMkControl == MK_CONTROL && kWheelDelta == WHEEL_DELTA && kSizeRestored == SIZE_RESTORED);
 static_assert(kWsOverlapped == WS_OVERLAPPED && kWsPopup == WS_POPUP && kWsChild == WS_CHILD);
