@@ -215,16 +215,6 @@ void TCustomEdit::CNCommand(Message& m) {
   m.result = 0;
 }
 
-std::string TCustomEdit::GetText() const {
-  // A window of another thread is not asked: when a process is ended from another thread, the
-  // window's thread is stopped before the library hears of it, and its window would answer
-  // nothing. The field then answers with the text it held at its last change.
-  if (HandleAllocated() && !platform::WindowOfCallingThread(HandleIfAllocated())) {
-    return text_;
-  }
-  return TWinControl::GetText();
-}
-
 void TCustomEdit::Change() {
   text_ = GetText();
   if (OnChange && !Destroying()) {

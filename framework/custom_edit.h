@@ -78,8 +78,6 @@ class TCustomEdit : public TWinControl {
   virtual void WMLButtonDown(platform::Message& message);
   void FontChanged() override;
 
-  // The window's text; the text of the last change when the window is another thread's.
-  std::string GetText() const override;
   // Keeps the new text as the field's own copy, then raises OnChange.
   virtual void Change();
   bool FocusFromLeftPress() const { return leftPressFocusing_; }

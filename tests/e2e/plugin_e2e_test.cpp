@@ -187,6 +187,59 @@ TEST_F(PluginTest, ReleasedWindowsValuesComeBackAfterANewInitialize) {
   EXPECT_EQ(Text(Window().DistanceField()), "33");
 }
 
+// The release request that pi_finalize posts may be dispatched by a message loop running inside
+// the plug-in's own handler: the error box's loop during a click, or the edit's context menu.
+// The window must outlive that handler, and go (saving once) only after it has returned.
+TEST_F(PluginTest, AReleaseDispatchedInsideTheClickHandlerWaitsForItToReturn) {
+  session.Activate();
+  PluginWindow::Type(Window().DistanceField(), "20");
+  const HWND handle = Window().Handle();
+  bool aliveWhileTheBoxIsUp = false;
+  onBox = [&](const host::ErrorBox&) { aliveWhileTheBoxIsUp = IsWindow(handle) != FALSE; };
+  scene.imageOpen = false;
+  session.Finalize();
+  Window().ClickCalculate();
+  ASSERT_EQ(session.Boxes().size(), 1u);
+  EXPECT_TRUE(aliveWhileTheBoxIsUp) << "destroyed while its click handler was running";
+
+  session.Pump();
+  EXPECT_EQ(PluginWindow::Count(), 0) << "released once the handler has returned";
+  EXPECT_EQ(Settings(), Lines("20", "45.5"));
+  RemoveSettings();
+  session.Pump();
+  session.Unload();
+  EXPECT_FALSE(Settings()) << "saved exactly once";
+}
+
+TEST_F(PluginTest, AReleaseDispatchedByTheContextMenusLoopWaitsForTheFieldsHandler) {
+  session.Activate();
+  const HWND field = Window().DistanceField();
+  PluginWindow::Type(field, "21");
+  const HWND handle = Window().Handle();
+  // Inside the menu's loop: looks at the window, then closes the menu.
+  static bool aliveInTheMenu = false;
+  aliveInTheMenu = false;
+  const UINT_PTR probe = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
+    aliveInTheMenu = PluginWindow::Find().Exists();
+    EndMenu();
+  });
+  session.Finalize();
+  RECT r{};
+  GetWindowRect(field, &r);
+  SendMessageA(field, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(field),
+               MAKELPARAM(r.left + 5, r.top + 5));
+  KillTimer(nullptr, probe);
+  EXPECT_TRUE(aliveInTheMenu) << "destroyed while the field's menu was open";
+
+  session.Pump();
+  EXPECT_FALSE(IsWindow(handle));
+  EXPECT_EQ(Settings(), Lines("21", "45.5"));
+  RemoveSettings();
+  session.Pump();
+  session.Unload();
+  EXPECT_FALSE(Settings()) << "saved exactly once";
+}
+
 // The calling order leaves these open: an activation after the finalisation takes the release
 // back (the window stays), one after the release makes a new window, and a second finalisation
 // releases once.
