@@ -47,6 +47,8 @@ bool ReadPoint(const std::string& text, Point& point) {
          ReadInt(text.substr(comma + 1), point.y);
 }
 
+DWORD WINAPI ExitFromThread(LPVOID) { ExitProcess(0); }
+
 class Runner {
  public:
   Runner(const std::string& pluginPath, Scene& scene, std::ostream& out)
@@ -174,8 +176,7 @@ class Runner {
       // Ends the process from a thread of its own while this thread, the window's, waits: the
       // system stops the window's thread before the library hears of the process's end.
       out_.flush();
-      HANDLE thread = CreateThread(
-          nullptr, 0, [](LPVOID) -> DWORD { ExitProcess(0); }, nullptr, 0, nullptr);
+      HANDLE thread = CreateThread(nullptr, 0, ExitFromThread, nullptr, 0, nullptr);
       if (thread == nullptr) return Fail("cannot start a thread");
       WaitForSingleObject(thread, INFINITE);
       return Fail("the process did not end");

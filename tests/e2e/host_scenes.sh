@@ -7,7 +7,8 @@
 #    a screenshot of the window was saved;
 #  - a host that ends its process with the window alive, without unloading the plug-in, from the
 #    window's thread and from another one: the fields are saved all the same, and the process
-#    ends normally.
+#    ends normally;
+#  - a host in a folder that refuses new files, with and without a writable measure.ini in it.
 # Usage: host_scenes.sh <wine-run> <measure-host.exe> <measure.dll>
 set -euo pipefail
 
@@ -16,7 +17,8 @@ host=$2
 dll=$3
 
 folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
+protected=$(mktemp -d)
+trap 'rm -rf "$folder" "$protected"' EXIT
 cp "$host" "$folder/measure-host.exe"
 failures=0
 fail() {
@@ -81,6 +83,69 @@ status=0
 ((status == 0)) || fail "ending the process from another thread: exit status $status"
 [[ $(tr -d '\r' <"$folder/measure.ini") == $'1001->12.5\n1002->33\n9990->0\n9991->' ]] ||
   fail "ending the process from another thread saved: $(cat "$folder/measure.ini")"
+
+# A host installed in a folder that refuses new files while measure.ini in it is writable (a
+# protected program folder): the save writes the file in place. With no measure.ini there, nothing
+# can be saved and nothing is created. The folder is made immutable (chattr +i), which refuses
+# root too. Inside the 32-bit lane's namespace that is not allowed; there the folder is made
+# read-only and the host runs without the power to override permissions, and so does the Wine
+# server, which opens files for its programs: the server of the lane is let end first, and the
+# one the host starts is let end afterwards.
+protect() {
+  if chattr +i "$protected" 2>/dev/null; then
+    immutable=1
+  else
+    immutable=0
+    chmod a-w "$protected"
+  fi
+}
+unprotect() {
+  ((immutable)) && chattr -i "$protected"
+  chmod u+w "$protected"
+}
+wait_for_wine_server() {
+  (
+    source "$(dirname "$0")/../../scripts/common.sh"
+    [[ $(basename "$wine_run") == wine32-run ]] && use_wow64_prefix
+    "$WINESERVER" -w
+  )
+}
+run_protected() {
+  if ((immutable || EUID != 0)); then
+    "$@"
+    return
+  fi
+  wait_for_wine_server
+  local status=0
+  setpriv --bounding-set -dac_override,-dac_read_search -- "$@" || status=$?
+  wait_for_wine_server
+  return "$status"
+}
+immutable=0
+trap 'unprotect 2>/dev/null; rm -rf "$folder" "$protected"' EXIT
+printf '%s\n' load initialize activate 'type distance 12.5' finalize pump unload >"$folder/save.txt"
+cp "$host" "$protected/measure-host.exe"
+for existing in yes no; do
+  rm -f "$protected/measure.ini"
+  if [[ $existing == yes ]]; then
+    printf '1001->1\r\n1002->45.5\r\n9990->0\r\n9991->\r\n' >"$protected/measure.ini"
+  fi
+  protect
+  status=0
+  (cd "$protected" && run_protected "$wine_run" ./measure-host.exe --plugin "$dll" \
+    --script "$folder/save.txt" </dev/null >"$folder/out.txt" 2>"$folder/err.txt") || status=$?
+  unprotect
+  what="a folder that refuses new files ($( ((immutable)) && echo immutable || echo read-only)), measure.ini $existing"
+  ((status == 0)) || fail "$what: exit status $status"
+  entries=$(ls -A "$protected" | tr '\n' ' ')
+  if [[ $existing == yes ]]; then
+    [[ $(tr -d '\r' <"$protected/measure.ini") == $'1001->12.5\n1002->45.5\n9990->0\n9991->' ]] ||
+      fail "$what: measure.ini holds $(cat "$protected/measure.ini")"
+    [[ $entries == "measure-host.exe measure.ini " ]] || fail "$what: left $entries"
+  else
+    [[ $entries == "measure-host.exe " ]] || fail "$what: left $entries"
+  fi
+done
 
 if ((failures)); then
   tr -d '\r' <"$folder/out.txt"
