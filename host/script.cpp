@@ -180,6 +180,8 @@ class Runner {
       if (thread == nullptr) return Fail("cannot start a thread");
       WaitForSingleObject(thread, INFINITE);
       return Fail("the process did not end");
+    } else if (command == "codepage") {
+      out_ << "ANSI code page: " << GetACP() << '\n';
     } else if (command == "echo") {
       out_ << Rest(line, 1) << '\n';
     } else {

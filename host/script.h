@@ -15,6 +15,7 @@
 //   screenshot PATH                 saves the window as a 24-bit BMP file
 //   points [X,Y ...] | image | no-image | width N | fail-point I | deliver-all
 //                                   change what the host serves
+//   codepage                        prints the process's ANSI code page
 //   echo TEXT                       prints TEXT
 //   exit                            ends the process at once, without unloading the plug-in
 //   exit-from-thread                the same, from another thread while this one waits
