@@ -211,18 +211,20 @@ TEST_F(PluginTest, AReleaseDispatchedInsideTheClickHandlerWaitsForItToReturn) {
   EXPECT_FALSE(Settings()) << "saved exactly once";
 }
 
+// Inside a menu's loop: looks at the window, then closes the menu.
+bool aliveInTheMenu = false;
+void CALLBACK LookAtTheWindowAndCloseTheMenu(HWND, UINT, UINT_PTR, DWORD) {
+  aliveInTheMenu = PluginWindow::Find().Exists();
+  EndMenu();
+}
+
 TEST_F(PluginTest, AReleaseDispatchedByTheContextMenusLoopWaitsForTheFieldsHandler) {
   session.Activate();
   const HWND field = Window().DistanceField();
   PluginWindow::Type(field, "21");
   const HWND handle = Window().Handle();
-  // Inside the menu's loop: looks at the window, then closes the menu.
-  static bool aliveInTheMenu = false;
   aliveInTheMenu = false;
-  const UINT_PTR probe = SetTimer(nullptr, 0, 100, [](HWND, UINT, UINT_PTR, DWORD) {
-    aliveInTheMenu = PluginWindow::Find().Exists();
-    EndMenu();
-  });
+  const UINT_PTR probe = SetTimer(nullptr, 0, 100, LookAtTheWindowAndCloseTheMenu);
   session.Finalize();
   RECT r{};
   GetWindowRect(field, &r);
