@@ -1,9 +1,10 @@
 #include "host/monkey_rules.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <string>
+
+#include "fuzz/reference_number_text.h"
+#include "fuzz/reference_settings.h"
 
 namespace host::monkey {
 namespace {
@@ -12,167 +13,20 @@ constexpr std::size_t kReadLimit = 100;
 constexpr std::size_t kLongestStoredText = 32767;
 constexpr std::int32_t kMarker = 65537;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
-// The integer rule of the settings file: blanks, a sign, then decimal digits or a hexadecimal
-// number after "$", "x", "X", "0x" or "0X", to the end.
-std::optional<std::int32_t> ReadInteger(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  std::string_view rest = text.substr(i);
-  bool hex = false;
-  if (!rest.empty() && (rest[0] == '$' || rest[0] == 'x' || rest[0] == 'X')) {
-    hex = true;
-    rest.remove_prefix(1);
-  } else if (rest.size() >= 2 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X')) {
-    hex = true;
-    rest.remove_prefix(2);
-  }
-  if (rest.empty()) return std::nullopt;
-  std::uint64_t magnitude = 0;
-  for (const char c : rest) {
-    int digit = -1;
-    if (IsDigit(c)) digit = c - '0';
-    if (hex && c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-    if (hex && c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-    if (digit < 0) return std::nullopt;
-    magnitude = magnitude * (hex ? 16u : 10u) + static_cast<std::uint64_t>(digit);
-    if (magnitude > 0xFFFFFFFFull) return std::nullopt;
-  }
-  if (hex) {
-    const auto bits = static_cast<std::uint32_t>(magnitude);
-    const auto value = static_cast<std::int32_t>(bits);
-    return negative ? static_cast<std::int32_t>(0u - bits) : value;
-  }
-  if (magnitude > (negative ? 2147483648ull : 2147483647ull)) return std::nullopt;
-  const auto value = static_cast<std::int64_t>(magnitude);
-  return static_cast<std::int32_t>(negative ? -value : value);
-}
-
 std::int32_t IntegerOr(std::string_view text, std::int32_t fallback) {
-  return ReadInteger(text).value_or(fallback);
-}
-
-// The store's lines joined, each followed by CR LF.
-std::string Joined(const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) {
-    text += line;
-    text += "\r\n";
-  }
-  return text;
+  return fuzzing::ReferenceInteger(text).value_or(fallback);
 }
 
 }  // namespace
 
 std::optional<double> ReadDecimal(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && text[i] == ' ') ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    negative = text[i] == '-';
-    ++i;
-  }
-  if (i == text.size()) return std::nullopt;  // nothing, or only blanks and a sign
-  const std::size_t start = i;
-  std::size_t digits = 0;
-  while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++digits;
-  }
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t exponentDigits = 0;
-    while (i < text.size() && IsDigit(text[i])) ++i, ++exponentDigits;
-    if (exponentDigits == 0) return std::nullopt;
-  }
-  if (i != text.size()) return std::nullopt;
-  double magnitude = 0;
-  if (digits > 0) {
-    // from_chars reads exactly this form and rounds to the nearest double. Out of the range of
-    // the doubles it gives no value: too large is no number, too small is zero.
-    const std::string number(text.substr(start));
-    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), magnitude);
-    if (error == std::errc::result_out_of_range) {
-      if (std::isinf(std::strtod(number.c_str(), nullptr))) return std::nullopt;
-      magnitude = 0;
-    } else if (error != std::errc{} || end != number.data() + number.size()) {
-      return std::nullopt;
-    }
-  }
-  return negative ? -magnitude : magnitude;
+  // A number beyond the doubles counts as no number.
+  const std::optional<double> value = fuzzing::ReferenceDecimal(text);
+  return value && std::isfinite(*value) ? value : std::nullopt;
 }
 
 std::string GeneralText(double value, int precision, int exponentDigits) {
-  const int p = precision < 2 ? 2 : precision > 18 ? 18 : precision;
-  const int padding = exponentDigits >= 0 && exponentDigits <= 4 ? exponentDigits : 0;
-  if (std::isnan(value)) return "NAN";
-  if (std::isinf(value)) return value < 0 ? "-INF" : "INF";
-  if (value == 0) return "0";
-  // The 18 significant digits of the exact value, rounded half to even: the intermediate.
-  char buffer[64];
-  const auto result =
-      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific, 17);
-  const std::string scientific(buffer, result.ptr);
-  std::string digits = scientific.substr(0, 1) + scientific.substr(2, 17);
-  int exponent = std::atoi(scientific.c_str() + scientific.find('e') + 1) + 1;
-  // Rounded to p digits, halves up, on the intermediate.
-  if (p < 18) {
-    const bool up = digits[static_cast<std::size_t>(p)] >= '5';
-    digits.resize(static_cast<std::size_t>(p));
-    if (up) {
-      int k = p - 1;
-      while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9') {
-        digits[static_cast<std::size_t>(k)] = '0';
-        --k;
-      }
-      if (k < 0) {
-        digits = "1";
-        ++exponent;
-      } else {
-        ++digits[static_cast<std::size_t>(k)];
-      }
-    }
-  }
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
-  std::string text = value < 0 ? "-" : "";
-  const auto count = static_cast<int>(digits.size());
-  if (exponent >= -3 && exponent <= p) {
-    if (exponent <= 0) {
-      text += "0.";
-      text.append(static_cast<std::size_t>(-exponent), '0');
-      text += digits;
-    } else {
-      for (int k = 0; k < exponent; ++k) {
-        text += k < count ? digits[static_cast<std::size_t>(k)] : '0';
-      }
-      if (count > exponent) {
-        text += '.';
-        text += digits.substr(static_cast<std::size_t>(exponent));
-      }
-    }
-    return text;
-  }
-  text += digits[0];
-  if (count > 1) {
-    text += '.';
-    text += digits.substr(1);
-  }
-  text += 'E';
-  const int shown = exponent - 1;
-  if (shown < 0) text += '-';
-  std::string magnitude = std::to_string(shown < 0 ? -shown : shown);
-  if (static_cast<int>(magnitude.size()) < padding) {
-    magnitude.insert(0, static_cast<std::size_t>(padding) - magnitude.size(), '0');
-  }
-  return text + magnitude;
+  return fuzzing::ExpectedGeneral(value, precision, exponentDigits, '.');
 }
 
 double FieldNumber(const FieldRules& rules, std::string_view text) {
@@ -248,19 +102,7 @@ Outcome ExpectedCalculation(const Scene& scene, std::string_view distanceText,
 }
 
 std::vector<std::string> SettingsLines(std::string_view bytes) {
-  std::vector<std::string> lines;
-  std::size_t i = 0;
-  while (i < bytes.size() && bytes[i] != '\0') {
-    std::size_t end = i;
-    while (end < bytes.size() && bytes[end] != '\r' && bytes[end] != '\n' && bytes[end] != '\0') {
-      ++end;
-    }
-    lines.emplace_back(bytes.substr(i, end - i));
-    i = end;
-    if (i < bytes.size() && bytes[i] == '\r') ++i;
-    if (i < bytes.size() && bytes[i] == '\n') ++i;
-  }
-  return lines;
+  return fuzzing::ReferenceLines(bytes);
 }
 
 StoredValues Restored(const std::optional<std::string>& bytes) {
@@ -282,13 +124,13 @@ StoredValues Restored(const std::optional<std::string>& bytes) {
 }
 
 std::string StoreBytes(const StoredValues& values) {
-  return Joined({"1001->" + values.distance, "1002->" + values.fieldOfView,
+  return fuzzing::CrLfJoined({"1001->" + values.distance, "1002->" + values.fieldOfView,
                  "9990->" + std::to_string(values.tagInteger), "9991->" + values.tagString});
 }
 
 std::string FileAfterSave(const std::optional<std::string>& old, const StoredValues& values) {
   const std::string written = StoreBytes(values);
-  if (old && Joined(SettingsLines(*old)) == written) return *old;
+  if (old && fuzzing::CrLfJoined(SettingsLines(*old)) == written) return *old;
   return written;
 }
 

@@ -2,7 +2,8 @@
 // What the user must see, worked out by the random session on its own, apart from the plug-in's
 // code: how a field's text reads as a number (substitution and clamping), how a number is
 // written, what a step or leaving a field makes of a text, what "Calculate" shows for a scene,
-// which texts a new window takes from the settings file, and what a save writes.
+// which texts a new window takes from the settings file, and what a save writes. The number texts
+// and the line split are the fuzz targets' independent references (fuzz/reference_*.h).
 
 #include <cstdint>
 #include <optional>
