@@ -12,6 +12,7 @@
 #include <random>
 #include <sstream>
 
+#include "fuzz/fuzz_check.h"
 #include "host/key_input.h"
 #include "host/main_window.h"
 #include "host/monkey_rules.h"
@@ -71,18 +72,7 @@ LONG WINAPI ReportCrash(EXCEPTION_POINTERS* exception) {
 }
 
 std::string Printable(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (byte >= 32 && byte < 127 && c != '\\') {
-      out += c;
-    } else {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-      out += escaped;
-    }
-  }
-  return "\"" + out + "\"";
+  return "\"" + fuzzing::Escaped(text) + "\"";
 }
 
 std::string Describe(const Scene& scene) {

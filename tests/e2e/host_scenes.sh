@@ -8,13 +8,15 @@
 #  - a host that ends its process with the window alive, without unloading the plug-in, from the
 #    window's thread and from another one: the fields are saved all the same, and the process
 #    ends normally;
-#  - a host in a folder that refuses new files, with and without a writable measure.ini in it.
+#  - a host in a folder that refuses new files, with and without a writable measure.ini in it;
+#  - a host whose program path ends in half a double-byte character, under code page 932.
 # Usage: host_scenes.sh <wine-run> <measure-host.exe> <measure.dll>
 set -euo pipefail
 
 wine_run=$1
 host=$2
 dll=$3
+here=$(cd "$(dirname "$0")" && pwd)
 
 folder=$(mktemp -d)
 protected=$(mktemp -d)
@@ -105,7 +107,7 @@ unprotect() {
 }
 wait_for_wine_server() {
   (
-    source "$(dirname "$0")/../../scripts/common.sh"
+    source "$here/../../scripts/common.sh"
     [[ $(basename "$wine_run") == wine32-run ]] && use_wow64_prefix
     "$WINESERVER" -w
   )
@@ -146,6 +148,32 @@ for existing in yes no; do
     [[ $entries == "measure-host.exe " ]] || fail "$what: left $entries"
   fi
 done
+
+# The host's program in a path whose last "\" is the second byte of a double-byte character,
+# under the ANSI code page 932 (tests/settings/with_double_byte_code_page.sh): named "表.exe", it
+# is handed to the plug-in as the bytes 0x95 0x5C before ".exe". The settings file must be read
+# from and written to the program's folder as "measure.ini", not under a name or in a folder
+# made from half a character.
+japanese=$(mktemp -d)
+trap 'unprotect 2>/dev/null; rm -rf "$folder" "$protected" "$japanese"' EXIT
+program="表.exe"
+cp "$host" "$japanese/$program"
+printf '1001->20\r\n1002->45.5\r\n9990->0\r\n9991->\r\n' >"$japanese/measure.ini"
+printf '%s\n' codepage load initialize activate show 'type distance 12.5' finalize pump unload \
+  >"$folder/japanese.txt"
+status=0
+(cd "$japanese" && bash "$here/../settings/with_double_byte_code_page.sh" \
+  "$wine_run" "./$program" --plugin "$dll" --script "$folder/japanese.txt" \
+  </dev/null >"$folder/out.txt" 2>"$folder/err.txt") || status=$?
+output=$(tr -d '\r' <"$folder/out.txt")
+((status == 0)) || fail "code page 932: the host exited with $status: $(cat "$folder/err.txt")"
+grep -qxF "ANSI code page: 932" <<<"$output" || fail "code page 932 was not in force"
+grep -qxF '  "Distance" field: "20"' <<<"$output" ||
+  fail "code page 932: measure.ini was not read from the program's folder"
+[[ $(tr -d '\r' <"$japanese/measure.ini") == $'1001->12.5\n1002->45.5\n9990->0\n9991->' ]] ||
+  fail "code page 932: measure.ini in the folder holds $(cat "$japanese/measure.ini")"
+entries=$(cd "$japanese" && ls -A | tr '\n' ' ')
+[[ $entries == "measure.ini $program " ]] || fail "code page 932: the folder holds $entries"
 
 if ((failures)); then
   tr -d '\r' <"$folder/out.txt"
