@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "framework/form.h"
 #include "platform/keyboard.h"
 #include "platform/window_styles.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 // The control that has the focus while no window is involved.
 TWinControl* headlessFocus = nullptr;
+// Messages of the framework's windows being handled on the (one) user-interface thread.
+int handlerDepth = 0;
 
 TShiftState MouseShiftState(WParam keys) {
   TShiftState shift = 0;
@@ -828,7 +831,10 @@ void TWinControl::DoExit() {
 }
 
 std::string TWinControl::GetText() const {
-  return handle_ != nullptr ? platform::NativeText(handle_) : text_;
+  // A window of another thread is not asked: when a process is ended from another thread, the
+  // window's thread is stopped before the library hears of it, and the window answers nothing.
+  // The control answers with the text it keeps (an edit keeps the text of its last change).
+  return platform::WindowOfCallingThread(handle_) ? platform::NativeText(handle_) : text_;
 }
 
 void TWinControl::VisibleChanged() {
@@ -866,7 +872,19 @@ void TWinControl::Paint(platform::PaintSession& session) {
 
 void TWinControl::HandleAttached(platform::WindowHandle window) { handle_ = window; }
 
+int TWinControl::HandlerDepth() { return handlerDepth; }
+
 platform::LResult TWinControl::HandleMessage(Message& m) {
+  // Counted outside the control, which the message may destroy: nothing of it is touched after
+  // WndProc. When the outermost handler has returned, the releases that waited for it are posted.
+  struct Depth {
+    Depth() { ++handlerDepth; }
+    ~Depth() {
+      if (--handlerDepth == 0) {
+        TCustomForm::PostWaitingReleases();
+      }
+    }
+  } depth;
   WndProc(m);
   return m.result;
 }

@@ -266,6 +266,10 @@ class TWinControl : public TControl, private platform::MessageTarget {
   virtual void SetFocus();
   // The control that has the keyboard focus (real or headless), or null.
   static TWinControl* FocusedControl();
+  // How many messages of the framework's windows are being handled at this moment, the current
+  // one included. More than one: a handler below the current message runs a message loop (a
+  // message box, a menu) that dispatched it.
+  static int HandlerDepth();
 
   void WndProc(platform::Message& message) override;
   void DefaultHandler(platform::Message& message) override;
@@ -310,6 +314,8 @@ class TWinControl : public TControl, private platform::MessageTarget {
   // form can move the focus on Tab.
   virtual bool DialogKey(unsigned key, TShiftState shift);
 
+  // The window's text; for a window that is not the calling thread's (or none), the text the
+  // control keeps itself.
   std::string GetText() const override;
   void VisibleChanged() override;
   void EnabledChanged() override;

@@ -175,6 +175,22 @@ void TCustomEdit::WMCut(Message& m) { DefaultHandler(m); }
 
 void TCustomEdit::WMPaste(Message& m) { DefaultHandler(m); }
 
+void TCustomEdit::KeyDown(unsigned& key, TShiftState shift) {
+  TWinControl::KeyDown(key, shift);
+  // Wine's edit pastes and cuts on these keys by itself, without the requests a control can
+  // refuse.
+  if ((shift & (ssShift | ssCtrl | ssAlt)) != ssShift) {
+    return;
+  }
+  if (key == platform::kVkInsert) {
+    key = 0;
+    Perform(platform::kWmPaste);
+  } else if (key == platform::kVkDelete && SelLength() > 0) {
+    key = 0;
+    Perform(platform::kWmCut);
+  }
+}
+
 void TCustomEdit::WMSetText(Message& m) {
   const std::string old = Text();
   ++changeSuppressed_;
@@ -200,6 +216,7 @@ void TCustomEdit::CNCommand(Message& m) {
 }
 
 void TCustomEdit::Change() {
+  text_ = GetText();
   if (OnChange && !Destroying()) {
     OnChange(this);
   }

@@ -2,7 +2,8 @@
 // TCustomEdit: a single-line text edit field, the system EDIT control when it has a window.
 //
 // The text is the control's text: with a window it lives in the EDIT window, headless in the
-// object. SetText does nothing when the text is the same; every change of the text, typed or
+// object. The control also keeps a copy of it from every change, which answers for a window that
+// cannot be asked (one whose thread is gone). SetText does nothing when the text is the same; every change of the text, typed or
 // written, raises OnChange exactly once (with a window from the EN_CHANGE notification that the
 // parent reflects back; during a programmatic write the notification is ignored and the change is
 // raised once after it, as a multi-line EDIT sends none for WM_SETTEXT).
@@ -17,7 +18,8 @@
 //    state in the object;
 //  - a left-button press gives the control the focus.
 //
-// Hooks a derived edit overrides: KeyDown, KeyPress (from TWinControl), WMSetFocus, WMKillFocus,
+// Hooks a derived edit overrides: KeyDown (call the base: it turns the clipboard keys into
+// requests), KeyPress (from TWinControl), WMSetFocus, WMKillFocus,
 // WMMouseWheel, WMPaste, WMCut, WMSize, CreateParams and CreateWnd; FocusFromLeftPress tells a
 // focus handler that the focus comes from a left-button press on the field itself.
 
@@ -65,6 +67,9 @@ class TCustomEdit : public TWinControl {
   void WndProc(platform::Message& message) override;
   void DefaultHandler(platform::Message& message) override;
 
+  // Shift+Insert becomes a paste request and Shift+Delete with a selection a cut request, after
+  // OnKeyDown, as the system's edit makes them: WMPaste and WMCut see every way to paste or cut.
+  void KeyDown(unsigned& key, TShiftState shift) override;
   void WMSetText(platform::Message& message) override;
   void WMSetFocus(platform::Message& message) override;
   void CNCommand(platform::Message& message) override;
@@ -73,7 +78,7 @@ class TCustomEdit : public TWinControl {
   virtual void WMLButtonDown(platform::Message& message);
   void FontChanged() override;
 
-  // Raises OnChange.
+  // Keeps the new text as the field's own copy, then raises OnChange.
   virtual void Change();
   bool FocusFromLeftPress() const { return leftPressFocusing_; }
   bool Multiline() const;

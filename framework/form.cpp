@@ -22,6 +22,10 @@ std::vector<TCustomForm*>& HeadlessReleases() {
   return queue;
 }
 
+// The first of the forms whose release request came while a handler was running below it; each
+// names the next.
+TCustomForm* firstWaiting = nullptr;
+
 // Whether `control` is one of the windowed controls inside `parent`, at any depth. Compares
 // addresses only, so a control that is gone already is simply not found.
 bool HoldsWindowedControl(const TWinControl& parent, const TWinControl* control) {
@@ -61,6 +65,12 @@ TCustomForm::~TCustomForm() {
   BeforeDestruction();
   auto& queue = HeadlessReleases();
   queue.erase(std::remove(queue.begin(), queue.end(), this), queue.end());
+  for (TCustomForm** link = &firstWaiting; *link != nullptr; link = &(*link)->nextWaiting_) {
+    if (*link == this) {
+      *link = nextWaiting_;
+      break;
+    }
+  }
   activeControl_ = nullptr;
   // The window goes while this class's handlers still answer its last messages.
   DestroyHandle();
@@ -229,6 +239,14 @@ void TCustomForm::DispatchHeadlessReleases() {
   }
 }
 
+void TCustomForm::PostWaitingReleases() {
+  while (TCustomForm* form = firstWaiting) {
+    firstWaiting = form->nextWaiting_;
+    form->releaseWaits_ = false;
+    platform::PostNativeMessage(form->HandleIfAllocated(), kCmRelease, 0, 0);
+  }
+}
+
 void TCustomForm::BeforeDestruction() {
   if (destroyEventRun_) {
     return;
@@ -288,8 +306,17 @@ void TCustomForm::WndProc(Message& m) {
       m.result = 0;
       return;
     case kCmRelease:
-      // A request taken back, or one for a form that was released and kept, is dropped.
+      // A request taken back, or one for a form that was released and kept, is dropped. One
+      // that a loop inside a handler dispatched waits: that handler may belong to this form.
       if (releasePending_) {
+        if (HandlerDepth() > 1) {
+          if (!releaseWaits_) {
+            releaseWaits_ = true;
+            nextWaiting_ = firstWaiting;
+            firstWaiting = this;
+          }
+          return;
+        }
         Free();  // the form is gone: nothing of it may be touched from here on
       }
       return;

@@ -12,7 +12,10 @@
 //  - Close (also the caption's close button and the system's close command, WM_CLOSE) asks
 //    OnClose what to do; by default it only hides the form.
 //  - Release posts a request to the form's window; the form is destroyed when the message loop
-//    dispatches it, after the caller has returned. CancelRelease takes a pending request back.
+//    dispatches it, after the caller has returned. A request that a loop inside one of the
+//    framework's handlers dispatches (a message box's during a click, a menu's) waits until the
+//    outermost handler has returned and is then posted again. CancelRelease takes a pending
+//    request back.
 //    A form without a window keeps the request in a queue of its own that
 //    TApplication::ProcessMessages dispatches.
 //  - Free hides the form, runs OnDestroy (every control still exists and holds its state) and
@@ -96,6 +99,8 @@ class TCustomForm : public TWinControl {
 
   // Dispatches the release requests of forms without a window.
   static void DispatchHeadlessReleases();
+  // Posts again the release requests that waited for the outermost handler to return.
+  static void PostWaitingReleases();
 
   TNotifyEvent OnCreate;
   TNotifyEvent OnDestroy;
@@ -128,6 +133,9 @@ class TCustomForm : public TWinControl {
   bool destroyEventRun_ = false;
   bool shownBefore_ = false;
   bool releasePending_ = false;
+  // The release request waits for the outermost handler (see PostWaitingReleases).
+  bool releaseWaits_ = false;
+  TCustomForm* nextWaiting_ = nullptr;
   TWinControl* activeControl_ = nullptr;
 };
 

@@ -3,13 +3,15 @@
 // would, and prints what the user would see. Every service call the plug-in makes is logged.
 //
 // Modes: the default scene (or a script of commands, --script), the timing of the plug-in's own
-// costs (--timing) and an interactive main window for a person (--interactive).
+// costs (--timing), an interactive main window for a person (--interactive) and a seeded random
+// session with its checks (--monkey SEED --actions N, host/monkey.h).
 
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "host/interactive.h"
+#include "host/monkey.h"
 #include "host/options.h"
 #include "host/script.h"
 #include "host/timing.h"
@@ -23,6 +25,13 @@ constexpr int kUsageError = 2;
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   std::string error;
+  if (const std::optional<host::MonkeyOptions> monkey = host::ParseMonkeyOptions(arguments, error)) {
+    return host::RunMonkey(*monkey, std::cout);
+  }
+  if (!error.empty()) {
+    std::cerr << "measure-host: " << error << '\n' << host::MonkeyUsage();
+    return kUsageError;
+  }
   std::optional<host::Options> options = host::ParseOptions(arguments, error);
   if (!options) {
     std::cerr << "measure-host: " << error << '\n' << host::Usage();

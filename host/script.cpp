@@ -47,6 +47,8 @@ bool ReadPoint(const std::string& text, Point& point) {
          ReadInt(text.substr(comma + 1), point.y);
 }
 
+DWORD WINAPI ExitFromThread(LPVOID) { ExitProcess(0); }
+
 class Runner {
  public:
   Runner(const std::string& pluginPath, Scene& scene, std::ostream& out, FloatingPointSettings fpu)
@@ -184,6 +186,16 @@ class Runner {
       out_ << "fpu: " << DescribeFloatingPointEnvironment() << '\n';
     } else if (command == "thread-fpu") {
       out_ << "new thread: " << DescribeNewThreadEnvironment() << '\n';
+    } else if (command == "exit-from-thread") {
+      // Ends the process from a thread of its own while this thread, the window's, waits: the
+      // system stops the window's thread before the library hears of the process's end.
+      out_.flush();
+      HANDLE thread = CreateThread(nullptr, 0, ExitFromThread, nullptr, 0, nullptr);
+      if (thread == nullptr) return Fail("cannot start a thread");
+      WaitForSingleObject(thread, INFINITE);
+      return Fail("the process did not end");
+    } else if (command == "codepage") {
+      out_ << "ANSI code page: " << GetACP() << '\n';
     } else if (command == "echo") {
       out_ << Rest(line, 1) << '\n';
     } else {

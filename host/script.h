@@ -21,8 +21,10 @@
 //                                   control word and the SSE register (as --fpu, --mxcsr)
 //   thread-fpu                      starts a thread and prints the floating-point environment
 //                                   it begins with
+//   codepage                        prints the process's ANSI code page
 //   echo TEXT                       prints TEXT
 //   exit                            ends the process at once, without unloading the plug-in
+//   exit-from-thread                the same, from another thread while this one waits
 //
 // Every message box the plug-in shows is printed (its text, caption and owner, and the flags
 // passed to MessageBoxA) and dismissed with its OK button.

@@ -34,6 +34,10 @@ std::string ReadWholeFile(const std::string& path);
 // one step. A file that may not be written (read-only) is not replaced. On any failure the file
 // at `path` is left exactly as it was and the temporary file is removed. While the temporary
 // file is being written no other process can open it.
+// Where the folder refuses new files but the file itself may be written (a program installed in
+// a protected folder), the file is written in place instead, from its start, and cut after the
+// new contents; nothing else is created. A write that fails part of the way then leaves the
+// file damaged.
 void WriteWholeFile(const std::string& path, std::string_view contents);
 
 }  // namespace platform

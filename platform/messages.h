@@ -113,6 +113,7 @@ inline constexpr unsigned kVkLeft = 0x25;
 inline constexpr unsigned kVkUp = 0x26;
 inline constexpr unsigned kVkRight = 0x27;
 inline constexpr unsigned kVkDown = 0x28;
+inline constexpr unsigned kVkInsert = 0x2D;
 inline constexpr unsigned kVkDelete = 0x2E;
 
 // Mouse key flags in the wParam of mouse messages.

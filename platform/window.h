@@ -74,6 +74,10 @@ void DestroyNativeWindow(WindowHandle window);
 LResult DefaultHandling(WindowHandle window, Message& message);
 // The target bound to a window, or null (not one of ours, or no window).
 MessageTarget* TargetOf(WindowHandle window);
+// Whether the window exists and belongs to the calling thread, which alone may ask it things
+// without depending on another thread (one that may be stopped already: a process ended from
+// another thread).
+bool WindowOfCallingThread(WindowHandle window);
 
 LResult SendNativeMessage(WindowHandle window, unsigned msg, WParam wParam, LParam lParam);
 bool PostNativeMessage(WindowHandle window, unsigned msg, WParam wParam, LParam lParam);
@@ -95,7 +99,9 @@ enum class ShowMode { kHide, kShow, kShowNoActivate };
 void ShowNativeWindow(WindowHandle window, ShowMode mode);
 void EnableNativeWindow(WindowHandle window, bool enabled);
 void SetNativeStyle(WindowHandle window, std::uint32_t style, std::uint32_t exStyle);
-// Moves the window to the front of its siblings' stacking order without activating it.
+// Moves the window to the front of its siblings' stacking order and, for a top-level window,
+// activates it (as bringing a window to the front does on the system): its thread's keyboard
+// input goes to it from then on.
 void BringNativeWindowToFront(WindowHandle window);
 
 // Keyboard focus of the calling thread.

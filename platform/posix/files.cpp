@@ -47,9 +47,12 @@ std::string TemporaryName(const std::string& path, unsigned attempt) {
          ".tmp";
 }
 
-void WriteAll(int fd, std::string_view contents, const std::string& path) {
+// Writes everything from the start of the file, ends the file there, flushes it to disk and
+// closes it.
+void WriteAllAndClose(Descriptor& file, std::string_view contents, const std::string& path) {
+  const auto size = static_cast<off_t>(contents.size());
   while (!contents.empty()) {
-    const ssize_t written = ::write(fd, contents.data(), contents.size());
+    const ssize_t written = ::write(file.get(), contents.data(), contents.size());
     if (written < 0) {
       if (errno == EINTR) {
         continue;
@@ -58,6 +61,25 @@ void WriteAll(int fd, std::string_view contents, const std::string& path) {
     }
     contents.remove_prefix(static_cast<std::size_t>(written));
   }
+  if (::ftruncate(file.get(), size) != 0) {
+    Fail("Writing", path, errno);
+  }
+  if (::fsync(file.get()) != 0) {
+    Fail("Flushing", path, errno);
+  }
+  if (!file.Close()) {
+    Fail("Closing", path, errno);
+  }
+}
+
+// Writes the file where it is: opened as it stands (nothing is created), its old bytes
+// overwritten from the start and the rest cut off.
+void WriteInPlace(const std::string& path, std::string_view contents) {
+  Descriptor file(::open(path.c_str(), O_WRONLY | O_CLOEXEC));
+  if (!file.valid()) {
+    Fail("Opening", path, errno);
+  }
+  WriteAllAndClose(file, contents, path);
 }
 
 }  // namespace
@@ -112,6 +134,12 @@ void WriteWholeFile(const std::string& path, std::string_view contents) {
   for (unsigned attempt = 0; attempt < 100 && created < 0; ++attempt) {
     temporary = TemporaryName(path, attempt);
     created = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (created < 0 && (errno == EACCES || errno == EPERM)) {
+      // The folder refuses new files (for root too when it is immutable), while the file itself
+      // may be writable: it is written in place.
+      WriteInPlace(path, contents);
+      return;
+    }
     if (created < 0 && errno != EEXIST) {
       Fail("Creating", temporary, errno);
     }
@@ -127,13 +155,7 @@ void WriteWholeFile(const std::string& path, std::string_view contents) {
     if (::stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
       ::fchmod(file.get(), old.st_mode & 07777);
     }
-    WriteAll(file.get(), contents, temporary);
-    if (::fsync(file.get()) != 0) {
-      Fail("Flushing", temporary, errno);
-    }
-    if (!file.Close()) {
-      Fail("Closing", temporary, errno);
-    }
+    WriteAllAndClose(file, contents, temporary);
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
       Fail("Replacing", path, errno);
     }

@@ -11,6 +11,7 @@ WindowHandle CreateNativeWindow(const NativeWindowParams&, MessageTarget*) { ret
 void DestroyNativeWindow(WindowHandle) {}
 LResult DefaultHandling(WindowHandle, Message& message) { return message.result = 0; }
 MessageTarget* TargetOf(WindowHandle) { return nullptr; }
+bool WindowOfCallingThread(WindowHandle) { return false; }
 
 LResult SendNativeMessage(WindowHandle, unsigned, WParam, LParam) { return 0; }
 bool PostNativeMessage(WindowHandle, unsigned, WParam, LParam) { return false; }

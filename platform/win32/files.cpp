@@ -8,8 +8,9 @@ namespace platform {
 namespace {
 
 [[noreturn]] void Fail(const char* operation, const std::string& path, DWORD error) {
-  throw FileError(std::string(operation) + " \"" + path + "\" failed (error " +
-                  std::to_string(error) + ")");
+  char message[64];
+  wsprintfA(message, "%s failed (error %lu): ", operation, error);
+  throw FileError(message + path);
 }
 
 // Owns a file handle and closes it on every way out.
@@ -36,24 +37,47 @@ class Handle {
   HANDLE handle_;
 };
 
-// Name of a temporary file beside `path`; `attempt` makes further names when one is taken.
-std::string TemporaryName(const std::string& path, unsigned attempt) {
+// Name of a new temporary file beside `path`, another at each call.
+std::string TemporaryName(const std::string& path) {
   static unsigned counter = 0;
-  ++counter;
-  return path + ".~" + std::to_string(GetCurrentProcessId()) + "-" +
-         std::to_string(counter + attempt) + ".tmp";
+  char name[40];
+  wsprintfA(name, ".~%lu-%u.tmp", GetCurrentProcessId(), ++counter);
+  return path + name;
 }
 
-void WriteAll(HANDLE file, std::string_view contents, const std::string& path) {
+// Writes everything from the start of the file, ends the file there, flushes it to disk and
+// closes it.
+void WriteAllAndClose(Handle& file, std::string_view contents, const std::string& path) {
   while (!contents.empty()) {
     const DWORD chunk = contents.size() > 0x40000000u ? 0x40000000u
                                                        : static_cast<DWORD>(contents.size());
     DWORD written = 0;
-    if (!WriteFile(file, contents.data(), chunk, &written, nullptr) || written == 0) {
+    if (!WriteFile(file.get(), contents.data(), chunk, &written, nullptr) || written == 0) {
       Fail("Writing", path, GetLastError());
     }
     contents.remove_prefix(written);
   }
+  if (!SetEndOfFile(file.get())) {
+    Fail("Writing", path, GetLastError());
+  }
+  if (!FlushFileBuffers(file.get())) {
+    Fail("Flushing", path, GetLastError());
+  }
+  if (!file.Close()) {
+    Fail("Closing", path, GetLastError());
+  }
+}
+
+// Writes the file where it is: opened as it stands (nothing is created), its old bytes
+// overwritten from the start and the rest cut off, so that contents no longer than the old ones
+// need no new room on the disk. A write that fails part of the way leaves the file damaged.
+void WriteInPlace(const std::string& path, std::string_view contents) {
+  Handle file(CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file.valid()) {
+    Fail("Opening", path, GetLastError());
+  }
+  WriteAllAndClose(file, contents, path);
 }
 
 }  // namespace
@@ -98,31 +122,30 @@ void WriteWholeFile(const std::string& path, std::string_view contents) {
   }
   std::string temporary;
   HANDLE created = INVALID_HANDLE_VALUE;
-  for (unsigned attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
-    temporary = TemporaryName(path, attempt);
+  DWORD error = ERROR_FILE_EXISTS;
+  for (unsigned attempt = 0; attempt < 100 && error == ERROR_FILE_EXISTS; ++attempt) {
+    temporary = TemporaryName(path);
     // No sharing: nobody else can open the new file while it is being written.
     created = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                           FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (created == INVALID_HANDLE_VALUE) {
-      const DWORD error = GetLastError();
-      if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS) {
-        Fail("Creating", temporary, error);
-      }
+    error = created == INVALID_HANDLE_VALUE ? GetLastError() : ERROR_SUCCESS;
+    if (error == ERROR_ALREADY_EXISTS) {
+      error = ERROR_FILE_EXISTS;
     }
   }
-  if (created == INVALID_HANDLE_VALUE) {
-    Fail("Creating", temporary, ERROR_FILE_EXISTS);
+  if (error == ERROR_ACCESS_DENIED) {
+    // The folder refuses new files (a program installed in a protected folder), while the file
+    // itself may be writable: it is written in place.
+    WriteInPlace(path, contents);
+    return;
+  }
+  if (error != ERROR_SUCCESS) {
+    Fail("Creating", temporary, error);
   }
 
   Handle file(created);
   try {
-    WriteAll(file.get(), contents, temporary);
-    if (!FlushFileBuffers(file.get())) {
-      Fail("Flushing", temporary, GetLastError());
-    }
-    if (!file.Close()) {
-      Fail("Closing", temporary, GetLastError());
-    }
+    WriteAllAndClose(file, contents, temporary);
     if (!MoveFileExA(temporary.c_str(), path.c_str(),
                      MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
       Fail("Replacing", path, GetLastError());

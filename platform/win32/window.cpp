@@ -46,6 +46,7 @@ static_assert(kVkShift == VK_SHIFT && kVkControl == VK_CONTROL && kVkMenu == VK_
 static_assert(kVkEscape == VK_ESCAPE && kVkSpace == VK_SPACE && kVkEnd == VK_END);
 static_assert(kVkHome == VK_HOME && kVkLeft == VK_LEFT && kVkUp == VK_UP);
 static_assert(kVkRight == VK_RIGHT && kVkDown == VK_DOWN && kVkDelete == VK_DELETE);
+static_assert(kVkInsert == VK_INSERT);
 static_assert(kMkLButton == MK_LBUTTON && kMkRButton == MK_RBUTTON && kMkShift == MK_SHIFT);
 static_assert(kMkControl == MK_CONTROL && kWheelDelta == WHEEL_DELTA && kSizeRestored == SIZE_RESTORED);
 static_assert(kWsOverlapped == WS_OVERLAPPED && kWsPopup == WS_POPUP && kWsChild == WS_CHILD);
@@ -312,6 +313,10 @@ MessageTarget* TargetOf(WindowHandle window) {
   return binding != nullptr ? binding->target : nullptr;
 }
 
+bool WindowOfCallingThread(WindowHandle window) {
+  return window != nullptr && GetWindowThreadProcessId(Hwnd(window), nullptr) == GetCurrentThreadId();
+}
+
 LResult SendNativeMessage(WindowHandle window, unsigned msg, WParam wParam, LParam lParam) {
   if (window == nullptr) {
     return 0;
@@ -429,7 +434,7 @@ void BringNativeWindowToFront(WindowHandle window) {
   // (Wine leaves it where it is for HWND_TOP).
   const bool topmost = (GetWindowLongPtrA(Hwnd(window), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
   SetWindowPos(Hwnd(window), topmost ? HWND_TOPMOST : HWND_TOP, 0, 0, 0, 0,
-               SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+               SWP_NOMOVE | SWP_NOSIZE);
 }
 
 void FocusWindow(WindowHandle window) { SetFocus(Hwnd(window)); }

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "host/key_input.h"
 #include "plugin_fixture.h"
 
 namespace e2e_test {
@@ -127,6 +128,31 @@ TEST_F(PluginTest, RepeatedActivationKeepsOneWindowReadsTheFileOnceAndBringsItTo
   DestroyWindow(cover);
 }
 
+// The user picks the plug-in again while the host's window is active: the measure window comes
+// to the front active, its field gets the focus back, and the user's keys go into it.
+TEST_F(PluginTest, ActivatingTheVisibleWindowAgainActivatesItForTyping) {
+  session.Activate();
+  const PluginWindow window = Window();
+  const HWND field = window.DistanceField();
+  SetFocus(field);
+  const HWND hostWindow = session.MainWindowHandle();
+  ShowWindow(hostWindow, SW_SHOW);
+  SetForegroundWindow(hostWindow);
+  host::PumpMessagesFor(50);
+  ASSERT_EQ(GetActiveWindow(), hostWindow);
+  ASSERT_TRUE(window.Visible());
+
+  session.Activate();
+  host::PumpMessagesFor(50);
+  EXPECT_EQ(GetActiveWindow(), window.Handle());
+  EXPECT_EQ(GetFocus(), field) << "the field that had the focus gets it back";
+  ASSERT_TRUE(host::TypeKeys("7"));
+  host::PumpMessagesFor(50);
+  EXPECT_EQ(Text(field), "7") << "the keys go into the field, its text selected on entering";
+  EXPECT_EQ(Text(window.FieldOfViewField()), "45.5");
+  ShowWindow(hostWindow, SW_HIDE);
+}
+
 TEST_F(PluginTest, FinalizeWithoutActivationWritesNothing) {
   session.Finalize();
   session.Pump();
@@ -159,6 +185,61 @@ TEST_F(PluginTest, ReleasedWindowsValuesComeBackAfterANewInitialize) {
   session.Activate();
   ASSERT_TRUE(Window().Visible());
   EXPECT_EQ(Text(Window().DistanceField()), "33");
+}
+
+// The release request that pi_finalize posts may be dispatched by a message loop running inside
+// the plug-in's own handler: the error box's loop during a click, or the edit's context menu.
+// The window must outlive that handler, and go (saving once) only after it has returned.
+TEST_F(PluginTest, AReleaseDispatchedInsideTheClickHandlerWaitsForItToReturn) {
+  session.Activate();
+  PluginWindow::Type(Window().DistanceField(), "20");
+  const HWND handle = Window().Handle();
+  bool aliveWhileTheBoxIsUp = false;
+  onBox = [&](const host::ErrorBox&) { aliveWhileTheBoxIsUp = IsWindow(handle) != FALSE; };
+  scene.imageOpen = false;
+  session.Finalize();
+  Window().ClickCalculate();
+  ASSERT_EQ(session.Boxes().size(), 1u);
+  EXPECT_TRUE(aliveWhileTheBoxIsUp) << "destroyed while its click handler was running";
+
+  session.Pump();
+  EXPECT_EQ(PluginWindow::Count(), 0) << "released once the handler has returned";
+  EXPECT_EQ(Settings(), Lines("20", "45.5"));
+  RemoveSettings();
+  session.Pump();
+  session.Unload();
+  EXPECT_FALSE(Settings()) << "saved exactly once";
+}
+
+// Inside a menu's loop: looks at the window, then closes the menu.
+bool aliveInTheMenu = false;
+void CALLBACK LookAtTheWindowAndCloseTheMenu(HWND, UINT, UINT_PTR, DWORD) {
+  aliveInTheMenu = PluginWindow::Find().Exists();
+  EndMenu();
+}
+
+TEST_F(PluginTest, AReleaseDispatchedByTheContextMenusLoopWaitsForTheFieldsHandler) {
+  session.Activate();
+  const HWND field = Window().DistanceField();
+  PluginWindow::Type(field, "21");
+  const HWND handle = Window().Handle();
+  aliveInTheMenu = false;
+  const UINT_PTR probe = SetTimer(nullptr, 0, 100, LookAtTheWindowAndCloseTheMenu);
+  session.Finalize();
+  RECT r{};
+  GetWindowRect(field, &r);
+  SendMessageA(field, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(field),
+               MAKELPARAM(r.left + 5, r.top + 5));
+  KillTimer(nullptr, probe);
+  EXPECT_TRUE(aliveInTheMenu) << "destroyed while the field's menu was open";
+
+  session.Pump();
+  EXPECT_FALSE(IsWindow(handle));
+  EXPECT_EQ(Settings(), Lines("21", "45.5"));
+  RemoveSettings();
+  session.Pump();
+  session.Unload();
+  EXPECT_FALSE(Settings()) << "saved exactly once";
 }
 
 // The calling order leaves these open: an activation after the finalisation takes the release

@@ -1,12 +1,13 @@
 #pragma once
 // One host session with the real plug-in library for each test: the host stand-in's main
 // window, service function and scene (an image 1000 pixels wide with two points 100 pixels
-// apart), the plug-in's message boxes watched and dismissed, and the settings file
+// apart), the plug-in's message boxes watched (onBox hears of each) and dismissed, and the settings file
 // "measure.ini" in this program's folder, removed before and after each test.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -18,7 +19,10 @@ namespace e2e_test {
 
 class PluginTest : public ::testing::Test {
  protected:
-  PluginTest() : session(MEASURE_DLL_PATH, scene) {}
+  PluginTest()
+      : session(MEASURE_DLL_PATH, scene, [this](const host::ErrorBox& box) {
+          if (onBox) onBox(box);
+        }) {}
 
   void SetUp() override {
     RemoveSettings();
@@ -58,6 +62,8 @@ class PluginTest : public ::testing::Test {
     s.points = {host::Point{100, 300}, host::Point{200, 300}};
     return s;
   }();
+  // Hears of each message box while it is up, before it is dismissed.
+  std::function<void(const host::ErrorBox&)> onBox;
   host::Session session;
 };
 

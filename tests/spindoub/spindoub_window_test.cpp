@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "controls/doub_spin_description.h"
 #include "controls/spindoub.h"
 #include "framework/custom_edit.h"
+#include "host/key_input.h"
 #include "platform/metrics.h"
 #include "platform/sound.h"
 #include "test_window.h"
@@ -244,6 +246,84 @@ TEST_F(SpinWindow, PasteIsRefusedWhereAPlainEditPastes) {
   other->SetText("");
   SendMessageA(static_cast<HWND>(other->HandleIfAllocated()), WM_PASTE, 0, 0);
   EXPECT_EQ(other->Text(), "999");
+}
+
+// The ways a user pastes into a focused field, with real input where there are keys. Wine's edit
+// pastes on Shift+Insert by itself, without a paste request; the field refuses every route.
+struct PasteRoute {
+  const char* name;
+  std::function<void(HWND edit)> paste;
+};
+
+const PasteRoute kPasteRoutes[] = {
+    {"Ctrl+V", [](HWND) { ASSERT_TRUE(host::PressKey('V', host::kCtrlKey)); }},
+    {"Shift+Insert", [](HWND) { ASSERT_TRUE(host::PressKey(VK_INSERT, host::kShiftKey)); }},
+    {"WM_PASTE", [](HWND edit) { SendMessageA(edit, WM_PASTE, 0, 0); }},
+    // The edit's context menu, its Paste item picked with its access key: the key waits in the
+    // queue for the menu's own loop.
+    {"context menu",
+     [](HWND edit) {
+       ASSERT_TRUE(host::PressKey('P'));
+       RECT r;
+       GetWindowRect(edit, &r);
+       SendMessageA(edit, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(edit),
+                    MAKELPARAM(r.left + 5, r.top + 5));
+     }},
+};
+
+TEST_F(SpinWindow, EveryPasteRouteIsRefusedWhereAPlainEditPastes) {
+  HWND owner = static_cast<HWND>(window.HandleIfAllocated());
+  HWND plain = static_cast<HWND>(other->HandleIfAllocated());
+  for (const PasteRoute& route : kPasteRoutes) {
+    SCOPED_TRACE(route.name);
+    PutOnClipboard(owner, "9");
+    SetTextQuietly("15.5");
+    spin->SetFocus();
+    SendMessageA(Edit(), EM_SETSEL, 4, 4);  // the caret after the text, nothing selected
+    route.paste(Edit());
+    wintest::Pump(50);
+    EXPECT_EQ(spin->Text(), "15.5");
+    EXPECT_TRUE(changes.empty());
+    EXPECT_EQ(platform::BeepCount(), 0) << "refused silently";
+
+    // The same route pastes into a plain edit: the input did arrive.
+    other->SetText("1");
+    other->SetFocus();
+    SendMessageA(plain, EM_SETSEL, 1, 1);
+    route.paste(plain);
+    wintest::Pump(50);
+    EXPECT_EQ(other->Text(), "19");
+  }
+}
+
+// Shift+Delete cuts the selection as a cut request does: only while the editor is enabled and the
+// field is not read-only.
+TEST_F(SpinWindow, ShiftDeleteCutsByTheCutRule) {
+  HWND owner = static_cast<HWND>(window.HandleIfAllocated());
+  struct Case {
+    const char* name;
+    bool editorEnabled;
+    bool readOnly;
+    const char* text;
+    const char* clipboard;
+  };
+  for (const Case& c : {Case{"enabled", true, false, "", "15.5"},
+                        Case{"editor disabled", false, false, "15.5", "none"},
+                        Case{"read-only", true, true, "15.5", "none"}}) {
+    SCOPED_TRACE(c.name);
+    PutOnClipboard(owner, "none");
+    SetTextQuietly("15.5");
+    spin->SetEditorEnabled(c.editorEnabled);
+    spin->SetReadOnly(c.readOnly);
+    spin->SetFocus();
+    SendMessageA(Edit(), EM_SETSEL, 0, -1);
+    ASSERT_TRUE(host::PressKey(VK_DELETE, host::kShiftKey));
+    wintest::Pump(50);
+    EXPECT_EQ(spin->Text(), c.text);
+    EXPECT_EQ(ClipboardText(owner), c.clipboard);
+  }
+  spin->SetEditorEnabled(true);
+  spin->SetReadOnly(false);
 }
 
 TEST_F(SpinWindow, CutOnlyWhenTheEditorIsEnabledAndNotReadOnly) {
