@@ -1,23 +1,16 @@
 #include "controls/spindoub.h"
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
 
 #include "controls/decimal_separator.h"
-#include "controls/number_text.h"
+#include "controls/doub_spin_rules.h"
 #include "platform/metrics.h"
 #include "platform/sound.h"
 #include "platform/window_styles.h"
 
 namespace controls {
 
-namespace {
-
-// Only the first characters of a text are read.
-constexpr std::size_t kReadLimit = 100;
-
-}  // namespace
+using spin_rules::Step;
 
 TDoubSpin::TDoubSpin(fw::TComponent* owner) : fw::TCustomEdit(owner) {
   // The arrow pair: owned by the field and lying in its client area.
@@ -50,48 +43,30 @@ void TDoubSpin::SetPrecision(int precision) {
 double TDoubSpin::Value() { return ClampValue(TextNumber()); }
 
 void TDoubSpin::SetValue(double value) {
-  const double y = ClampValue(value);
-  const std::string text = precision_ >= 15 ? FloatText(y) : FormatText("%.*g", {precision_, y});
-  SetText(text);
-  // A whole number shows its separator when asked to, except in exponent notation, where the
-  // suffix would make the text unreadable (1.23E003.0).
-  if (alwaysSeparator_ && y - std::trunc(y) == 0 && text.find('E') == std::string::npos) {
-    SetText(text + DecimalSeparator() + "0");
+  const spin_rules::ValueTexts texts =
+      spin_rules::FormatValue(ClampValue(value), precision_, alwaysSeparator_, DecimalSeparator());
+  SetText(texts.text);
+  if (texts.withSeparator) {
+    SetText(*texts.withSeparator);
   }
 }
 
 double TDoubSpin::TextNumber() {
-  const std::string whole = Text();
-  std::string text = whole.substr(0, kReadLimit);
-  std::replace(text.begin(), text.end(), DecimalSeparator(), '.');
-  // A number beyond the range of a double counts as unreadable.
-  if (const std::optional<double> number = ParseDecimal(text); number && std::isfinite(*number)) {
-    return *number;
-  }
-  if (!whole.empty() && beepError_) {
+  const spin_rules::TextReading reading =
+      spin_rules::ReadText(Text(), DecimalSeparator(), errValue_, beepError_);
+  if (reading.beep) {
     platform::Beep();
   }
-  return errValue_;
+  return reading.number;
 }
 
 double TDoubSpin::ClampValue(double value) const {
-  if (maxValue_ == minValue_) {
-    return value;
-  }
-  if (value < minValue_) {
-    return minValue_;
-  }
-  if (value > maxValue_) {
-    return maxValue_;
-  }
-  return value;
+  return spin_rules::Clamp(value, {minValue_, maxValue_});
 }
 
 int TDoubSpin::MinimumHeight() const {
-  const int font = platform::FontLineHeight(Font().Description());
-  const int system = platform::DefaultFontLineHeight();
-  const int smaller = std::min(font, system);
-  return font + smaller / 4 + 4 * platform::ThinBorderHeight() + 2;
+  return spin_rules::MinimumHeight(platform::FontLineHeight(Font().Description()),
+                                   platform::DefaultFontLineHeight(), platform::ThinBorderHeight());
 }
 
 int TDoubSpin::AutoSizeHeight() const {
@@ -104,36 +79,23 @@ void TDoubSpin::FitEditRect() {
     return;
   }
   const platform::Rect client = ClientRect();
-  SetEditRectNoPaint(platform::Rect{0, 0, client.Width() - spinButton_->Width() - 2, client.Height() + 1});
+  SetEditRectNoPaint(spin_rules::TextArea(client.Width(), client.Height(), spinButton_->Width()));
 }
 
 bool TDoubSpin::AcceptsKey(char key) const {
-  const auto code = static_cast<unsigned char>(key);
-  const bool control = code < 32;
-  const bool accepted = key == '-' || key == '.' || (key >= '0' && key <= '9') || key == DecimalSeparator() ||
-                        (control && code != 13);
-  if (!editorEnabled_) {
-    return accepted && control && code != 8;
-  }
-  return accepted;
+  return spin_rules::AcceptsCharacter(key, DecimalSeparator(), editorEnabled_);
 }
 
-void TDoubSpin::StepUp(fw::TObject*) {
+void TDoubSpin::StepUp(fw::TObject*) { StepBy(Step::kUp); }
+
+void TDoubSpin::StepDown(fw::TObject*) { StepBy(Step::kDown); }
+
+void TDoubSpin::StepBy(Step step) {
   if (ReadOnly()) {
     platform::Beep();
     return;
   }
-  const double sum = Value() + increment_;
-  SetValue(sum);
-}
-
-void TDoubSpin::StepDown(fw::TObject*) {
-  if (ReadOnly()) {
-    platform::Beep();
-    return;
-  }
-  const double difference = Value() - increment_;
-  SetValue(difference);
+  SetValue(spin_rules::StepSum(Value(), increment_, step));
 }
 
 void TDoubSpin::CreateParams(fw::TCreateParams& params) const {
@@ -154,10 +116,8 @@ void TDoubSpin::FontChanged() {
 }
 
 void TDoubSpin::KeyDown(unsigned& key, fw::TShiftState shift) {
-  if (key == platform::kVkUp) {
-    StepUp(this);
-  } else if (key == platform::kVkDown) {
-    StepDown(this);
+  if (const std::optional<Step> step = spin_rules::KeyStep(key)) {
+    *step == Step::kUp ? StepUp(this) : StepDown(this);
   }
   fw::TCustomEdit::KeyDown(key, shift);
 }
@@ -186,17 +146,14 @@ void TDoubSpin::WMSize(platform::Message& message) {
   if (spinButton_ == nullptr) {
     return;
   }
-  const int width = spinButton_->Width();
-  if (platform::NewStyleControls() && Ctl3D()) {
-    spinButton_->SetBounds(Width() - width - 5, 0, width, Height() - 5);
-  } else {
-    spinButton_->SetBounds(Width() - width, 1, width, Height() - 3);
-  }
+  const platform::Rect pair = spin_rules::PairBounds(
+      Width(), Height(), spinButton_->Width(), platform::NewStyleControls() && Ctl3D());
+  spinButton_->SetBounds(pair.left, pair.top, pair.Width(), pair.Height());
   FitEditRect();
 }
 
 void TDoubSpin::WMSetFocus(platform::Message& message) {
-  if (AutoSelect() && !FocusFromLeftPress()) {
+  if (spin_rules::SelectsAllOnEntering(AutoSelect(), FocusFromLeftPress())) {
     SelectAll();
   }
   fw::TCustomEdit::WMSetFocus(message);
@@ -204,16 +161,16 @@ void TDoubSpin::WMSetFocus(platform::Message& message) {
 
 void TDoubSpin::WMKillFocus(platform::Message& message) {
   fw::TCustomEdit::WMKillFocus(message);
-  const double number = TextNumber();
-  if (ClampValue(number) != number) {
-    SetValue(number);
+  if (const std::optional<double> rewrite =
+          spin_rules::LeavingRewrite(TextNumber(), {minValue_, maxValue_})) {
+    SetValue(*rewrite);
   }
 }
 
 void TDoubSpin::WMPaste(platform::Message& message) { message.result = 0; }
 
 void TDoubSpin::WMCut(platform::Message& message) {
-  if (editorEnabled_ && !ReadOnly()) {
+  if (spin_rules::CutAllowed(editorEnabled_, ReadOnly())) {
     fw::TCustomEdit::WMCut(message);
     return;
   }
@@ -221,15 +178,12 @@ void TDoubSpin::WMCut(platform::Message& message) {
 }
 
 void TDoubSpin::WMMouseWheel(platform::Message& message) {
-  if (ReadOnly() || !changeOnWheel_) {
+  if (!spin_rules::WheelActs(ReadOnly(), changeOnWheel_)) {
     message.result = 0;
     return;
   }
-  const int delta = platform::SignedHighWord(message.wParam);
-  if (delta > 0) {
-    StepUp(this);
-  } else if (delta < 0) {
-    StepDown(this);
+  if (const std::optional<Step> step = spin_rules::WheelStep(platform::SignedHighWord(message.wParam))) {
+    *step == Step::kUp ? StepUp(this) : StepDown(this);
   }
   fw::TCustomEdit::WMMouseWheel(message);
 }

@@ -3,10 +3,12 @@
 // its right edge. Its text is its value: reading Value parses and clamps the text, writing Value
 // formats into the text. It adds to the plain edit a range with clamping, a substitute number for
 // text that does not read, stepping by a fixed increment (arrows, Up and Down keys, mouse wheel),
-// a filter on typed characters and a display precision.
+// a filter on typed characters and a display precision. The rules are pure functions
+// (doub_spin_rules.h); this class wires the window's messages to them.
 
 #include <string>
 
+#include "controls/doub_spin_rules.h"
 #include "framework/custom_edit.h"
 #include "framework/spin_button.h"
 
@@ -76,6 +78,8 @@ class TDoubSpin : public fw::TCustomEdit {
   int AutoSizeHeight() const override;
 
  private:
+  void StepBy(spin_rules::Step step);
+
   double minValue_ = 0;
   double maxValue_ = 0;
   double errValue_ = 0;

@@ -44,7 +44,6 @@ void TApplication::AbandonForms() {
 
 void TApplication::ProcessMessages() {
   platform::ProcessPendingMessages();
-  TCustomForm::DispatchHeadlessReleases();
 }
 
 void TApplication::ComponentRemoving(TComponent* component) {

@@ -32,7 +32,7 @@ class TApplication : public TComponent {
   void AbandonForms();
 
   // Dispatches every message waiting in this thread's queue (the forms' release requests among
-  // them), and the release requests of forms without a window.
+  // them).
   void ProcessMessages();
 
   // Called when an owned component is about to leave the application: it is being destroyed.

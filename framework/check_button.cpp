@@ -18,9 +18,10 @@ bool TCheckButton::Checked() const {
 }
 
 void TCheckButton::SetChecked(bool checked) {
-  checked_ = checked;
   if (platform::WindowHandle window = HandleIfAllocated()) {
     platform::SendNativeMessage(window, platform::kBmSetCheck, checked ? 1u : 0u, 0);
+  } else {
+    checked_ = checked;
   }
   if (checked) {
     BecameChecked();
@@ -44,8 +45,7 @@ void TCheckButton::CreateWnd() {
 void TCheckButton::CNCommand(platform::Message& message) {
   message.result = 0;
   if (platform::HighWord(message.wParam) == platform::kBnClicked) {
-    checked_ = Checked();
-    if (checked_) {
+    if (Checked()) {
       BecameChecked();
     }
     Click();

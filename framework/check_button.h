@@ -3,8 +3,8 @@
 // Not a kind of its own: TCheckBox and TRadioButton derive from it and stay distinct kinds.
 //
 // Checked is the button's state: with a window the window holds it (what the user clicks is what
-// Checked gives), headless the object; the object takes the window's state over when the window
-// goes. A click of the user raises OnClick; setting Checked raises nothing.
+// Checked gives); before the window is made the object keeps it, and takes the window's state
+// back when the window goes. A click of the user raises OnClick; setting Checked raises nothing.
 
 #include <cstdint>
 #include <string>

@@ -1,19 +1,15 @@
 #pragma once
 // TCustomComboBox and TComboBox: a drop-down list of texts of which the user selects one, the
-// system COMBOBOX (CBS_DROPDOWNLIST) when it has a window.
-//
-// The items live in the object (and are copied into the window). ItemIndex is the position of
-// the selected item, -1 for none: with a window the window holds it (what the user selects is
-// what ItemIndex gives), headless the object; the object takes the window's selection over when
-// the window goes. Setting ItemIndex to a position outside the items (negative ones included)
-// selects nothing, so ItemIndex then gives -1. Replacing or clearing the items clears the
-// selection. A selection by the user raises OnChange; setting ItemIndex raises nothing.
+// system COMBOBOX (CBS_DROPDOWNLIST). Items and selection: see framework/item_list.h; ItemIndex
+// is the position of the selected item, -1 for none, so what the user selects is what ItemIndex
+// gives. A selection by the user raises OnChange; setting ItemIndex raises nothing.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "framework/control.h"
+#include "framework/item_list.h"
 
 namespace fw {
 
@@ -21,14 +17,14 @@ class TCustomComboBox : public TWinControl {
  public:
   explicit TCustomComboBox(TComponent* owner);
 
-  int ItemCount() const { return static_cast<int>(items_.size()); }
-  const std::vector<std::string>& Items() const { return items_; }
-  void SetItems(std::vector<std::string> items);
-  void AddItem(const std::string& item);
+  int ItemCount() const { return items_.Count(HandleIfAllocated()); }
+  std::vector<std::string> Items() const { return items_.Items(HandleIfAllocated()); }
+  void SetItems(std::vector<std::string> items) { items_.SetItems(HandleIfAllocated(), std::move(items)); }
+  void AddItem(const std::string& item) { items_.Add(HandleIfAllocated(), item); }
   void ClearItems() { SetItems({}); }
 
-  std::int32_t ItemIndex() const;
-  void SetItemIndex(std::int32_t index);
+  std::int32_t ItemIndex() const { return items_.Index(HandleIfAllocated()); }
+  void SetItemIndex(std::int32_t index) { items_.SetIndex(HandleIfAllocated(), index); }
 
   // How many items the dropped-down list shows without scrolling.
   int DropDownCount() const { return dropDownCount_; }
@@ -44,8 +40,7 @@ class TCustomComboBox : public TWinControl {
   virtual void Change();
 
  private:
-  std::vector<std::string> items_;
-  std::int32_t itemIndex_ = -1;
+  ItemList items_;
   int dropDownCount_ = 8;
 };
 

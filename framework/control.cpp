@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "framework/control_tree.h"
 #include "framework/form.h"
 #include "platform/keyboard.h"
 #include "platform/window_styles.h"
@@ -16,8 +17,6 @@ using platform::WParam;
 
 namespace {
 
-// The control that has the focus while no window is involved.
-TWinControl* headlessFocus = nullptr;
 // Messages of the framework's windows being handled on the (one) user-interface thread.
 int handlerDepth = 0;
 
@@ -218,35 +217,8 @@ void TControl::WndProc(Message& m) {
   DefaultHandler(m);
 }
 
-void TControl::DefaultHandler(Message& m) {
-  // The headless stand-in for the system: a control's text, nothing else.
-  switch (m.msg) {
-    case platform::kWmSetText: {
-      const char* text = reinterpret_cast<const char*>(m.lParam);
-      text_ = text != nullptr ? text : "";
-      m.result = 1;
-      return;
-    }
-    case platform::kWmGetTextLength:
-      m.result = static_cast<platform::LResult>(text_.size());
-      return;
-    case platform::kWmGetText: {
-      char* buffer = reinterpret_cast<char*>(m.lParam);
-      if (buffer == nullptr || m.wParam == 0) {
-        m.result = 0;
-        return;
-      }
-      const std::size_t count = std::min<std::size_t>(text_.size(), m.wParam - 1);
-      std::memcpy(buffer, text_.data(), count);
-      buffer[count] = '\0';
-      m.result = static_cast<platform::LResult>(count);
-      return;
-    }
-    default:
-      m.result = 0;
-      return;
-  }
-}
+// A control without a window has no default handling.
+void TControl::DefaultHandler(Message& m) { m.result = 0; }
 
 void TControl::Invalidate() {
   if (parent_ != nullptr) {
@@ -278,7 +250,9 @@ void TControl::SetTextBuf(const std::string& text) {
 }
 
 void TControl::WMSetText(Message& m) {
-  DefaultHandler(m);
+  const char* text = reinterpret_cast<const char*>(m.lParam);
+  text_ = text != nullptr ? text : "";
+  m.result = 1;
   Invalidate();
 }
 
@@ -338,9 +312,12 @@ TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
 TWinControl::~TWinControl() {
   MarkDestroying();
-  if (headlessFocus == this) {
-    headlessFocus = nullptr;
-  }
+  // The controls inside go with it: what their windows hear while the window goes (the focus
+  // leaving them) raises no more events.
+  WalkControls(*this, [](TControl& control) {
+    control.MarkDestroying();
+    return false;
+  });
   DestroyHandle();
   // A parent frees its child controls, last first, whoever owns them.
   while (!controls_.empty()) {
@@ -533,23 +510,16 @@ void TWinControl::SetBounds(int left, int top, int width, int height) {
   if (left == Left() && top == Top() && width == Width() && height == Height()) {
     return;
   }
+  const bool resized = width != Width() || height != Height();
+  StoreBounds(left, top, width, height);
   if (handle_ != nullptr) {
-    // The system answers with WM_SIZE / WM_MOVE, which store the real bounds.
-    StoreBounds(left, top, width, height);
+    // The window answers with WM_SIZE / WM_MOVE, which store the real bounds and resize.
     platform::MoveNativeWindow(handle_, left, top, width, height);
     return;
   }
-  const bool moved = left != Left() || top != Top();
-  const bool resized = width != Width() || height != Height();
-  StoreBounds(left, top, width, height);
-  if (moved) {
-    Perform(platform::kWmMove, 0,
-            platform::MakeLParam(static_cast<unsigned>(left), static_cast<unsigned>(top)));
-  }
+  // Kept for the window to be made; the control lays out what it holds.
   if (resized) {
-    const platform::Rect client = ClientRect();
-    Perform(platform::kWmSize, platform::kSizeRestored,
-            platform::MakeLParam(static_cast<unsigned>(client.Width()), static_cast<unsigned>(client.Height())));
+    Resize();
   }
 }
 
@@ -582,37 +552,18 @@ bool TWinControl::CanFocus() const {
 }
 
 bool TWinControl::Focused() const {
-  if (handle_ != nullptr) {
-    return platform::FocusedWindow() == handle_;
-  }
-  return headlessFocus == this;
+  return handle_ != nullptr && platform::FocusedWindow() == handle_;
 }
 
 void TWinControl::SetFocus() {
-  if (handle_ != nullptr) {
-    platform::FocusWindow(handle_);
-    return;
-  }
-  if (headlessFocus == this) {
-    return;
-  }
-  // As on the system: the focus has moved when the old control hears of it.
-  TWinControl* old = headlessFocus;
-  headlessFocus = this;
-  if (old != nullptr) {
-    old->Perform(platform::kWmKillFocus, 0, 0);
-  }
-  if (headlessFocus == this) {
-    Perform(platform::kWmSetFocus, 0, 0);
+  if (platform::WindowHandle window = Handle()) {
+    platform::FocusWindow(window);
   }
 }
 
 TWinControl* TWinControl::FocusedControl() {
-  if (platform::WindowHandle focus = platform::FocusedWindow()) {
-    // Every window bound to a target is one of ours.
-    return static_cast<TWinControl*>(platform::TargetOf(focus));
-  }
-  return headlessFocus;
+  // Every window bound to a target is one of ours.
+  return static_cast<TWinControl*>(platform::TargetOf(platform::FocusedWindow()));
 }
 
 void TWinControl::WndProc(Message& m) {
@@ -687,6 +638,14 @@ void TWinControl::DefaultHandler(Message& m) {
     return;
   }
   TControl::DefaultHandler(m);
+}
+
+void TWinControl::WMSetText(Message& m) {
+  if (handle_ != nullptr) {
+    DefaultHandler(m);  // the window holds the text
+    return;
+  }
+  TControl::WMSetText(m);  // kept until the window is made
 }
 
 void TWinControl::Invalidate() { platform::InvalidateWindow(handle_); }

@@ -3,40 +3,19 @@
 // state, font, messages) and TWinControl (a control that can have a window of its own and child
 // controls).
 //
-// A control keeps its state itself. A windowed control gets a native window when its handle is
-// created (HandleNeeded or CreateHandle, parents first); from then on its setters also write the
-// window, its getters read the window where the window is the authority (text, client area),
-// and the window's messages reach the control's WndProc. Without a window (always in the native
-// build, and in any build until a handle is asked for) the same class runs headless: state lives
-// in the object only, Perform hands a message to WndProc directly, and DefaultHandler supplies a
-// small headless stand-in for the system's default handling.
+// A control keeps its properties itself until it has a window. A windowed control gets its
+// window when its handle is created (HandleNeeded or CreateHandle, parents first), made from the
+// properties; from then on its setters write the window, its getters read the window where the
+// window is the authority (text, client area, selection), and the window's messages reach the
+// control's WndProc. Behaviour (typing, focus, timers, clicks) always comes from the window
+// system: a control without a window has none.
 //
-// Writing a new windowed class:
-//  1. Derive from TWinControl (or TCustomEdit, ...). The constructor takes the owner, sets the
-//     defaults and the initial size with SetBounds.
-//  2. Override CreateParams: call the base, then set params.className to the class's own window
-//     class name (e.g. "TSpinButton"), params.baseClass to a system class to build on ("EDIT",
-//     "BUTTON", "STATIC"; empty for a window of our own, which the framework paints through
-//     Paint), and add styles. Mirror state that lives in styles here (read-only, border...).
-//  3. Override CreateWnd when state must be written into the new window (call the base first:
-//     it creates the window and gives it the control's font); its children's windows are
-//     created after it returns.
-//  4. Handle messages by overriding the small virtual handlers (WMSize, WMSetFocus, WMKillFocus,
-//     WMKeyDown, WMChar, WMMouseWheel, WMTimer, WMCommand, CNCommand, ...) or, for messages
-//     without one, WndProc (switch on the message, else call the base). A handler that wants the
-//     default behaviour calls the base handler or DefaultHandler(m); one that swallows a message
-//     simply returns. Key and character hooks (KeyDown, KeyPress) change or clear the key (0) to
-//     consume it.
-//  5. Override DefaultHandler only to add headless behaviour: when HandleAllocated() call the
-//     base (which forwards to the native default), otherwise emulate what the native control
-//     would do for the messages the class relies on and call the base for the rest.
+// Writing a new windowed class: see docs/windowed-classes.md.
 //
-// Focus: SetFocus/Focused/CanFocus use the real keyboard focus for a control with a window and a
-// framework-wide "headless focus" for one without (moving it delivers WM_KILLFOCUS to the old
-// control and WM_SETFOCUS to the new, as the system does).
-// Timers: StartTimer/StopTimer run one timer per control: a real WM_TIMER of the control's window
-// (of its parent's window for a control without one) and a recorded interval headless, where a
-// test delivers the tick with Perform(kWmTimer) and reads TimerInterval().
+// Focus: SetFocus/Focused/CanFocus use the window system's keyboard focus (SetFocus makes the
+// window first when it can).
+// Timers: StartTimer/StopTimer run one timer per control: a WM_TIMER of the control's window (of
+// its parent's window for a control without one), armed while that window exists.
 // Reflection: WM_COMMAND that a child window sends its parent is handed back to that child
 // control as kCnCommand (same parameters), so a control handles its own notifications
 // (EN_CHANGE, BN_CLICKED) in CNCommand.
@@ -96,8 +75,10 @@ class TControl : public TComponent {
   void SetTop(int top) { SetBounds(left_, top, width_, height_); }
   void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
   void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
-  // Moves and sizes the control (in its parent's client coordinates). A change of size is
-  // followed by WM_SIZE (headless: delivered at once; with a window: by the system).
+  // Moves and sizes the control (in its parent's client coordinates). A control without a window
+  // of its own hears of a change of size at once (WM_SIZE); a windowed control hears of it from
+  // its window (WM_SIZE, then Resize), and without one keeps the bounds for the window to be made
+  // and only runs Resize.
   virtual void SetBounds(int left, int top, int width, int height);
   platform::Rect BoundsRect() const { return platform::RectOf(left_, top_, width_, height_); }
 
@@ -131,13 +112,14 @@ class TControl : public TComponent {
   // Every message of the control comes through here.
   virtual void WndProc(platform::Message& message);
   // What happens to a message that no handler took: the system's handling for a control with a
-  // window, the headless stand-in otherwise.
+  // window; nothing without one.
   virtual void DefaultHandler(platform::Message& message);
 
   // Repaints the control.
   virtual void Invalidate();
 
   // The control's timer (one per control): see the header comment. An interval of 0 stops it.
+  // The interval is the control's own state; the window system delivers the ticks.
   void StartTimer(unsigned milliseconds);
   void StopTimer();
   unsigned TimerInterval() const { return timerInterval_; }
@@ -153,7 +135,7 @@ class TControl : public TComponent {
 
  protected:
   // The text a control carries (an edit's text, a label's or button's caption). Written through
-  // WM_SETTEXT so that a window and its handlers see it.
+  // WM_SETTEXT so that a window and its handlers see it; kept here while there is no window.
   virtual std::string GetText() const;
   void SetTextBuf(const std::string& text);
 
@@ -248,9 +230,9 @@ class TWinControl : public TControl, private platform::MessageTarget {
   TWinControl* FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const;
 
   bool HandleAllocated() const { return handle_ != nullptr; }
-  // Creates the window (parents first) when there is none yet; headless this does nothing.
+  // Creates the window (parents first) when there is none yet and the parents can have one.
   void HandleNeeded();
-  // The window, created if needed; null headless.
+  // The window, created if needed; null when none can be made.
   platform::WindowHandle Handle();
   platform::WindowHandle HandleIfAllocated() const { return handle_; }
   // Destroys the window (and its children's); the control keeps its state and can get a new one.
@@ -264,7 +246,7 @@ class TWinControl : public TControl, private platform::MessageTarget {
   virtual bool CanFocus() const;
   bool Focused() const;
   virtual void SetFocus();
-  // The control that has the keyboard focus (real or headless), or null.
+  // The control that has the keyboard focus, or null.
   static TWinControl* FocusedControl();
   // How many messages of the framework's windows are being handled at this moment, the current
   // one included. More than one: a handler below the current message runs a message loop (a
@@ -317,6 +299,7 @@ class TWinControl : public TControl, private platform::MessageTarget {
   // The window's text; for a window that is not the calling thread's (or none), the text the
   // control keeps itself.
   std::string GetText() const override;
+  void WMSetText(platform::Message& message) override;
   void VisibleChanged() override;
   void EnabledChanged() override;
   void FontChanged() override;

@@ -12,12 +12,6 @@ using platform::LParam;
 using platform::Message;
 using platform::WParam;
 
-namespace {
-
-int AsInt(std::intptr_t value) { return static_cast<int>(value); }
-
-}  // namespace
-
 TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
   SetTabStop(true);
   SetColor(clWindow);
@@ -54,21 +48,15 @@ void TCustomEdit::SetMaxLength(int maxLength) {
 }
 
 int TCustomEdit::SelStart() const {
-  if (HandleAllocated()) {
-    const auto range = static_cast<std::uintptr_t>(
-        platform::SendNativeMessage(HandleIfAllocated(), platform::kEmGetSel, 0, 0));
-    return static_cast<int>(platform::LowWord(range));
-  }
-  return selStart_;
+  const auto range = static_cast<std::uintptr_t>(
+      platform::SendNativeMessage(HandleIfAllocated(), platform::kEmGetSel, 0, 0));
+  return static_cast<int>(platform::LowWord(range));
 }
 
 int TCustomEdit::SelLength() const {
-  if (HandleAllocated()) {
-    const auto range = static_cast<std::uintptr_t>(
-        platform::SendNativeMessage(HandleIfAllocated(), platform::kEmGetSel, 0, 0));
-    return static_cast<int>(platform::HighWord(range)) - static_cast<int>(platform::LowWord(range));
-  }
-  return selLength_;
+  const auto range = static_cast<std::uintptr_t>(
+      platform::SendNativeMessage(HandleIfAllocated(), platform::kEmGetSel, 0, 0));
+  return static_cast<int>(platform::HighWord(range)) - static_cast<int>(platform::LowWord(range));
 }
 
 void TCustomEdit::SetSelection(int start, int length) {
@@ -89,7 +77,7 @@ platform::Rect TCustomEdit::EditRect() const {
     platform::SendNativeMessage(HandleIfAllocated(), platform::kEmGetRect, 0, reinterpret_cast<LParam>(&rect));
     return rect;
   }
-  return hasEditRect_ ? editRect_ : ClientRect();
+  return ClientRect();
 }
 
 void TCustomEdit::SetEditRectNoPaint(const platform::Rect& rect) {
@@ -194,7 +182,7 @@ void TCustomEdit::KeyDown(unsigned& key, TShiftState shift) {
 void TCustomEdit::WMSetText(Message& m) {
   const std::string old = Text();
   ++changeSuppressed_;
-  DefaultHandler(m);
+  TWinControl::WMSetText(m);
   --changeSuppressed_;
   if (Text() != old) {
     Change();
@@ -219,119 +207,6 @@ void TCustomEdit::Change() {
   text_ = GetText();
   if (OnChange && !Destroying()) {
     OnChange(this);
-  }
-}
-
-void TCustomEdit::DefaultHandler(Message& m) {
-  if (HandleAllocated()) {
-    TWinControl::DefaultHandler(m);
-    return;
-  }
-  HeadlessDefault(m);
-}
-
-void TCustomEdit::HeadlessReplaceSelection(const std::string& replacement) {
-  const auto size = static_cast<int>(text_.size());
-  selStart_ = std::clamp(selStart_, 0, size);
-  selLength_ = std::clamp(selLength_, 0, size - selStart_);
-  text_.replace(static_cast<std::size_t>(selStart_), static_cast<std::size_t>(selLength_), replacement);
-  selStart_ += static_cast<int>(replacement.size());
-  selLength_ = 0;
-}
-
-void TCustomEdit::HeadlessDefault(Message& m) {
-  const std::string before = text_;
-  m.result = 0;
-  switch (m.msg) {
-    case platform::kWmSetText:
-      TWinControl::DefaultHandler(m);
-      selStart_ = static_cast<int>(text_.size());
-      selLength_ = 0;
-      return;  // WMSetText raises the change
-    case platform::kWmChar: {
-      if (readOnly_) {
-        return;
-      }
-      const auto c = static_cast<unsigned char>(m.wParam & 0xFFu);
-      if (c == platform::kVkBack) {
-        if (selLength_ == 0 && selStart_ > 0) {
-          --selStart_;
-          selLength_ = 1;
-        }
-        HeadlessReplaceSelection("");
-      } else if (c >= 32) {
-        const auto kept = static_cast<int>(text_.size()) - selLength_;
-        if (maxLength_ == 0 || kept < maxLength_) {
-          HeadlessReplaceSelection(std::string(1, static_cast<char>(c)));
-        }
-      }
-      break;
-    }
-    case platform::kWmCut:
-    case platform::kWmClear:
-      if (!readOnly_) {
-        HeadlessReplaceSelection("");
-      }
-      break;
-    case platform::kWmPaste:
-      break;  // no clipboard headless
-    case platform::kEmReplaceSel: {
-      const char* text = reinterpret_cast<const char*>(m.lParam);
-      HeadlessReplaceSelection(text != nullptr ? text : "");
-      break;
-    }
-    case platform::kEmSetSel: {
-      const int size = static_cast<int>(text_.size());
-      int start = AsInt(static_cast<std::intptr_t>(m.wParam));
-      int end = AsInt(m.lParam);
-      if (start < 0) {
-        start = end = std::clamp(selStart_, 0, size);
-      } else {
-        if (end < 0 || end > size) end = size;
-        start = std::min(start, size);
-        if (start > end) std::swap(start, end);
-      }
-      selStart_ = start;
-      selLength_ = end - start;
-      m.result = 1;
-      return;
-    }
-    case platform::kEmGetSel:
-      m.result = platform::MakeLParam(static_cast<unsigned>(selStart_), static_cast<unsigned>(selStart_ + selLength_));
-      return;
-    case platform::kEmSetReadOnly:
-      readOnly_ = m.wParam != 0;
-      m.result = 1;
-      return;
-    case platform::kEmLimitText:
-      maxLength_ = static_cast<int>(m.wParam);
-      return;
-    case platform::kEmSetRect:
-    case platform::kEmSetRectNp:
-      if (const auto* rect = reinterpret_cast<const platform::Rect*>(m.lParam)) {
-        editRect_ = *rect;
-        hasEditRect_ = true;
-      }
-      return;
-    case platform::kEmGetRect:
-      if (auto* rect = reinterpret_cast<platform::Rect*>(m.lParam)) {
-        *rect = hasEditRect_ ? editRect_ : ClientRect();
-      }
-      return;
-    case platform::kWmSize:
-      hasEditRect_ = false;  // the EDIT window resets its text area to the new client area
-      return;
-    case platform::kWmLButtonDown:
-      if (!Focused() && CanFocus()) {
-        SetFocus();
-      }
-      return;
-    default:
-      TWinControl::DefaultHandler(m);
-      return;
-  }
-  if (text_ != before && changeSuppressed_ == 0) {
-    Change();
   }
 }
 

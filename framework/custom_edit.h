@@ -1,22 +1,14 @@
 #pragma once
 // TCustomEdit: a single-line text edit field, the system EDIT control when it has a window.
 //
-// The text is the control's text: with a window it lives in the EDIT window, headless in the
-// object. The control also keeps a copy of it from every change, which answers for a window that
-// cannot be asked (one whose thread is gone). SetText does nothing when the text is the same; every change of the text, typed or
-// written, raises OnChange exactly once (with a window from the EN_CHANGE notification that the
-// parent reflects back; during a programmatic write the notification is ignored and the change is
-// raised once after it, as a multi-line EDIT sends none for WM_SETTEXT).
-//
-// Headless stand-in for the EDIT window, so that tests can type:
-//  - WM_SETTEXT stores the text and puts the caret at its end (no selection);
-//  - WM_CHAR with a printable character replaces the selection, or inserts at the caret
-//    (within MaxLength); Backspace deletes the selection or the character before the caret;
-//    other control characters and everything while ReadOnly change nothing;
-//  - WM_CUT and WM_CLEAR delete the selection (there is no clipboard); WM_PASTE does nothing;
-//  - EM_SETSEL / EM_GETSEL, EM_SETREADONLY, EM_LIMITTEXT, EM_SETRECT(NP) / EM_GETRECT keep their
-//    state in the object;
-//  - a left-button press gives the control the focus.
+// The text is the control's text: with a window it lives in the EDIT window, before the window
+// is made in the object, which also keeps a copy of it from every change, to answer for a window
+// that cannot be asked (one whose thread is gone). SetText does nothing when the text is the
+// same; every change of the text, typed or written, raises OnChange exactly once (with a window
+// from the EN_CHANGE notification that the parent reflects back; during a programmatic write the
+// notification is ignored and the change is raised once after it, as a multi-line EDIT sends none
+// for WM_SETTEXT). Typing, the selection, the clipboard and the text area are the EDIT window's:
+// without a window there is no selection and the text area is the client area.
 //
 // Hooks a derived edit overrides: KeyDown (call the base: it turns the clipboard keys into
 // requests), KeyPress (from TWinControl), WMSetFocus, WMKillFocus,
@@ -65,7 +57,6 @@ class TCustomEdit : public TWinControl {
   void CreateParams(TCreateParams& params) const override;
   void CreateWnd() override;
   void WndProc(platform::Message& message) override;
-  void DefaultHandler(platform::Message& message) override;
 
   // Shift+Insert becomes a paste request and Shift+Delete with a selection a cut request, after
   // OnKeyDown, as the system's edit makes them: WMPaste and WMCut see every way to paste or cut.
@@ -87,8 +78,6 @@ class TCustomEdit : public TWinControl {
 
  private:
   void AdjustHeight();
-  void HeadlessReplaceSelection(const std::string& replacement);
-  void HeadlessDefault(platform::Message& message);
 
   bool readOnly_ = false;
   bool autoSelect_ = true;
@@ -96,11 +85,6 @@ class TCustomEdit : public TWinControl {
   int maxLength_ = 0;
   int changeSuppressed_ = 0;
   bool leftPressFocusing_ = false;
-  // Headless state of the edit window.
-  int selStart_ = 0;
-  int selLength_ = 0;
-  bool hasEditRect_ = false;
-  platform::Rect editRect_;
 };
 
 }  // namespace fw

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/application.h"
+#include "framework/control_tree.h"
 #include "platform/screen.h"
 #include "platform/window_styles.h"
 
@@ -16,41 +17,22 @@ namespace {
 // WM_ACTIVATE's low word when the window loses the activation.
 constexpr unsigned kWaInactive = 0;
 
-// Release requests of forms that have no window to post them to, oldest first.
-std::vector<TCustomForm*>& HeadlessReleases() {
-  static std::vector<TCustomForm*> queue;
-  return queue;
-}
-
 // The first of the forms whose release request came while a handler was running below it; each
 // names the next.
 TCustomForm* firstWaiting = nullptr;
 
-// Whether `control` is one of the windowed controls inside `parent`, at any depth. Compares
-// addresses only, so a control that is gone already is simply not found.
+// Whether `control` is one of the controls inside `parent`, at any depth. Compares addresses
+// only, so a control that is gone already is simply not found.
 bool HoldsWindowedControl(const TWinControl& parent, const TWinControl* control) {
-  for (int i = 0; i < parent.ControlCount(); ++i) {
-    if (const auto* windowed = dynamic_cast<const TWinControl*>(parent.Controls(i))) {
-      if (windowed == control || HoldsWindowedControl(*windowed, control)) {
-        return true;
-      }
-    }
-  }
-  return false;
+  return WalkControls(parent, [control](const TControl& c) { return &c == control; }) != nullptr;
 }
 
 TWinControl* FindWindowedControl(const TWinControl& parent, platform::WindowHandle window) {
-  for (int i = 0; i < parent.ControlCount(); ++i) {
-    if (auto* windowed = dynamic_cast<TWinControl*>(parent.Controls(i))) {
-      if (windowed->HandleIfAllocated() == window) {
-        return windowed;
-      }
-      if (TWinControl* inner = FindWindowedControl(*windowed, window)) {
-        return inner;
-      }
-    }
-  }
-  return nullptr;
+  TControl* found = WalkControls(parent, [window](TControl& c) {
+    const auto* windowed = c.As<TWinControl>();
+    return windowed != nullptr && windowed->HandleIfAllocated() == window;
+  });
+  return found != nullptr ? found->As<TWinControl>() : nullptr;
 }
 
 }  // namespace
@@ -63,8 +45,6 @@ TCustomForm::TCustomForm(TComponent* owner, std::string windowClassName)
 
 TCustomForm::~TCustomForm() {
   BeforeDestruction();
-  auto& queue = HeadlessReleases();
-  queue.erase(std::remove(queue.begin(), queue.end(), this), queue.end());
   for (TCustomForm** link = &firstWaiting; *link != nullptr; link = &(*link)->nextWaiting_) {
     if (*link == this) {
       *link = nextWaiting_;
@@ -221,22 +201,8 @@ void TCustomForm::Release() {
     return;
   }
   releasePending_ = true;
-  platform::WindowHandle window = HandleIfAllocated();
-  if (window == nullptr || !platform::PostNativeMessage(window, kCmRelease, 0, 0)) {
-    HeadlessReleases().push_back(this);
-  }
-}
-
-void TCustomForm::DispatchHeadlessReleases() {
-  auto& queue = HeadlessReleases();
-  // Each form leaves the queue when it is destroyed, so the entries left stay valid.
-  while (!queue.empty()) {
-    TCustomForm* form = queue.front();
-    queue.erase(queue.begin());
-    if (form->releasePending_) {
-      form->Free();
-    }
-  }
+  // A form that has no window yet gets one (hidden) to hold the request.
+  platform::PostNativeMessage(Handle(), kCmRelease, 0, 0);
 }
 
 void TCustomForm::PostWaitingReleases() {

@@ -15,9 +15,7 @@
 //    dispatches it, after the caller has returned. A request that a loop inside one of the
 //    framework's handlers dispatches (a message box's during a click, a menu's) waits until the
 //    outermost handler has returned and is then posted again. CancelRelease takes a pending
-//    request back.
-//    A form without a window keeps the request in a queue of its own that
-//    TApplication::ProcessMessages dispatches.
+//    request back. A form that has no window yet is given one (hidden) to post the request to.
 //  - Free hides the form, runs OnDestroy (every control still exists and holds its state) and
 //    destroys the form with its controls and windows. The release request, the application's
 //    teardown and every other way this framework destroys a form go through Free. A form deleted
@@ -97,8 +95,6 @@ class TCustomForm : public TWinControl {
   // The control that has (or last had) the focus inside the form, or null.
   TWinControl* ActiveControl() const { return activeControl_; }
 
-  // Dispatches the release requests of forms without a window.
-  static void DispatchHeadlessReleases();
   // Posts again the release requests that waited for the outermost handler to return.
   static void PostWaitingReleases();
 

@@ -8,58 +8,20 @@ namespace fw {
 namespace {
 
 // LISTBOX messages, styles and notifications, with the values Windows gives them.
-constexpr unsigned kLbAddString = 0x0180;
-constexpr unsigned kLbResetContent = 0x0184;
-constexpr unsigned kLbSetCurSel = 0x0186;
-constexpr unsigned kLbGetCurSel = 0x0188;
-constexpr platform::LResult kLbErr = -1;
+constexpr ItemMessages kListBoxMessages{0x0180 /* LB_ADDSTRING */, 0x0184 /* LB_RESETCONTENT */,
+                                        0x0186 /* LB_SETCURSEL */, 0x0188 /* LB_GETCURSEL */,
+                                        0x0189 /* LB_GETTEXT */,   0x018A /* LB_GETTEXTLEN */,
+                                        0x018B /* LB_GETCOUNT */};
 constexpr unsigned kLbnSelChange = 1;
 constexpr std::uint32_t kLbsNotify = 0x0001;
 constexpr std::uint32_t kWsVScroll = 0x00200000;
 
 }  // namespace
 
-TCustomListBox::TCustomListBox(TComponent* owner) : TWinControl(owner) {
+TCustomListBox::TCustomListBox(TComponent* owner) : TWinControl(owner), items_(kListBoxMessages) {
   SetTabStop(true);
   SetColor(clWindow);
   SetBounds(0, 0, 121, 97);
-}
-
-void TCustomListBox::SetItems(std::vector<std::string> items) {
-  items_ = std::move(items);
-  itemIndex_ = -1;
-  if (platform::WindowHandle window = HandleIfAllocated()) {
-    platform::SendNativeMessage(window, kLbResetContent, 0, 0);
-    for (const std::string& item : items_) {
-      platform::SendNativeMessage(window, kLbAddString, 0,
-                                  reinterpret_cast<platform::LParam>(item.c_str()));
-    }
-  }
-}
-
-void TCustomListBox::AddItem(const std::string& item) {
-  items_.push_back(item);
-  if (platform::WindowHandle window = HandleIfAllocated()) {
-    platform::SendNativeMessage(window, kLbAddString, 0,
-                                reinterpret_cast<platform::LParam>(item.c_str()));
-  }
-}
-
-std::int32_t TCustomListBox::ItemIndex() const {
-  if (platform::WindowHandle window = HandleIfAllocated()) {
-    const platform::LResult selected = platform::SendNativeMessage(window, kLbGetCurSel, 0, 0);
-    return selected == kLbErr ? -1 : static_cast<std::int32_t>(selected);
-  }
-  return itemIndex_;
-}
-
-void TCustomListBox::SetItemIndex(std::int32_t index) {
-  itemIndex_ = index >= 0 && index < ItemCount() ? index : -1;
-  if (platform::WindowHandle window = HandleIfAllocated()) {
-    // -1 as the window's "no selection".
-    platform::SendNativeMessage(window, kLbSetCurSel,
-                                static_cast<platform::WParam>(static_cast<std::intptr_t>(itemIndex_)), 0);
-  }
 }
 
 void TCustomListBox::CreateParams(TCreateParams& params) const {
@@ -77,25 +39,19 @@ void TCustomListBox::CreateParams(TCreateParams& params) const {
 void TCustomListBox::CreateWnd() {
   TWinControl::CreateWnd();
   if (platform::WindowHandle window = HandleIfAllocated()) {
-    for (const std::string& item : items_) {
-      platform::SendNativeMessage(window, kLbAddString, 0,
-                                  reinterpret_cast<platform::LParam>(item.c_str()));
-    }
-    platform::SendNativeMessage(window, kLbSetCurSel,
-                                static_cast<platform::WParam>(static_cast<std::intptr_t>(itemIndex_)), 0);
+    items_.MoveInto(window);
   }
 }
 
 void TCustomListBox::CNCommand(platform::Message& message) {
   message.result = 0;
   if (platform::HighWord(message.wParam) == kLbnSelChange) {
-    itemIndex_ = ItemIndex();
     Click();
   }
 }
 
 void TCustomListBox::WMDestroy(platform::Message& message) {
-  itemIndex_ = ItemIndex();  // the window still answers here
+  items_.TakeFrom(HandleIfAllocated());  // the window still answers here
   TWinControl::WMDestroy(message);
 }
 

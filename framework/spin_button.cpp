@@ -170,14 +170,19 @@ void TSpinButton::Resize() {
   TWinControl::Resize();
 }
 
+ArrowLayout ArrowBounds(int width, int height) {
+  const int upHeight = height / 2;
+  return {platform::RectOf(0, 0, width, upHeight),
+          platform::RectOf(0, upHeight - 1, width, height - upHeight + 1)};
+}
+
 void TSpinButton::AdjustArrows() {
   if (upButton_ == nullptr || downButton_ == nullptr) {
     return;
   }
-  const int width = Width();
-  const int upHeight = Height() / 2;
-  upButton_->SetBounds(0, 0, width, upHeight);
-  downButton_->SetBounds(0, upHeight - 1, width, Height() - upHeight + 1);
+  const ArrowLayout arrows = ArrowBounds(Width(), Height());
+  upButton_->SetBounds(arrows.up.left, arrows.up.top, arrows.up.Width(), arrows.up.Height());
+  downButton_->SetBounds(arrows.down.left, arrows.down.top, arrows.down.Width(), arrows.down.Height());
 }
 
 void TSpinButton::Paint(platform::PaintSession& session) {

@@ -15,14 +15,20 @@
 // every 100 ms, as long as the pointer is over the arrow (the arrow shows pressed only then); the
 // release ends the repetition and, over the arrow, is itself a click.
 //
-// The repeat runs on the arrow's control timer (see framework/control.h): with a window it is a
-// real WM_TIMER of the pair's window; headless the arrow's TimerInterval() shows what is armed and
-// Perform(kWmTimer) on the arrow delivers a tick.
+// The repeat runs on the arrow's control timer (see framework/control.h): a WM_TIMER of the pair's
+// window.
 
 #include "framework/control.h"
 #include "platform/paint.h"
 
 namespace fw {
+
+// The arrows' places in a pair of the size width x height (the pair's client coordinates).
+struct ArrowLayout {
+  platform::Rect up;
+  platform::Rect down;
+};
+ArrowLayout ArrowBounds(int width, int height);
 
 class TTimerSpeedButton : public TControl {
  public:

@@ -1,7 +1,8 @@
-// TAutoSave::LoadFromFile over arbitrary file bytes, into a window stand-in that holds every kind
-// of component the store tells apart (text edit and decimal spin edit, check box, radio buttons
+// TAutoSave::LoadFromFile over arbitrary file bytes, into a window that holds every kind of
+// component the store tells apart (text edit and decimal spin edit, check box, radio buttons
 // sharing a parent, list box, combo box, radio group), with tags inside and outside the store's
-// tag window, duplicate tags, and components reachable by name-keyed lines.
+// tag window, duplicate tags, and components reachable by name-keyed lines. The controls have
+// their windows (of the offscreen window system), so the values go where the user's would.
 //
 // Properties: loading never crashes, hangs or throws; afterwards every component and the store's
 // two slots hold what an independent model of the load rules gives for the file; the following
@@ -23,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "controls/spindoub.h"
@@ -51,6 +53,7 @@ class Window {
  public:
   Window() : form_(nullptr) {
     form_.SetName("Form1");
+    form_.SetVisible(false);
     store_ = new settings::TAutoSave(&form_);
     store_->SetName("asave");
     store_->SetTag(kStoreTag);
@@ -58,8 +61,7 @@ class Window {
     store_->SetTagInteger(7);
 
     Edit(1001, "15.5");
-    auto* spin = new controls::TDoubSpin(&form_);
-    spin->SetTag(1002);
+    auto* spin = Add<controls::TDoubSpin>(1002);
     spin->SetText("45.5");
     Add<fw::TCheckBox>(1003)->SetChecked(true);
     auto* panel = Add<fw::TWinControl>(0);
@@ -68,7 +70,7 @@ class Window {
     first->SetParent(panel);
     second->SetParent(panel);
     second->SetChecked(true);
-    Add<fw::TRadioButton>(1006);  // alone, without a parent
+    Add<fw::TRadioButton>(1006)->SetParent(nullptr);  // alone, without a parent (nor a window)
     List<fw::TListBox>(1007, 1);
     List<fw::TComboBox>(1008, -1);
     List<fw::TRadioGroup>(1009, 2);
@@ -84,17 +86,22 @@ class Window {
     Add<fw::TCheckBox>(kNameKeyedTag, "cbKey");
     List<fw::TListBox>(kNameKeyedTag, 0, "lbKey");
     Edit(kNameKeyedTag, "other", "edOther");
+    form_.HandleNeeded();
   }
 
   fw::TComponent& form() { return form_; }
   settings::TAutoSave& store() { return *store_; }
 
  private:
+  // A component of the window; a control is put on it.
   template <class T>
   T* Add(std::int32_t tag, std::string name = {}) {
     auto* component = new T(&form_);
     component->SetTag(tag);
     component->SetName(std::move(name));
+    if constexpr (std::is_base_of_v<fw::TControl, T>) {
+      component->SetParent(&form_);
+    }
     return component;
   }
   void Edit(std::int32_t tag, const std::string& text, std::string name = {}) {
@@ -107,7 +114,7 @@ class Window {
     list->SetItemIndex(index);
   }
 
-  fw::TComponent form_;
+  fw::TWinControl form_;
   settings::TAutoSave* store_;
 };
 

@@ -3,7 +3,8 @@
 
 namespace platform {
 
-// Whether the key (a virtual key such as kVkShift) is held down. Always false headless.
+// Whether the key (a virtual key such as kVkShift) is held down. Offscreen: the keys a test
+// holds.
 bool KeyIsDown(unsigned virtualKey);
 
 }  // namespace platform

@@ -1,7 +1,6 @@
 #pragma once
 // Window messages as the portable code sees them: one message number and two parameters, with the
-// numbers, notification codes and key codes of Windows, so that a message means the same whether a
-// real window delivered it or a headless control was handed it directly.
+// numbers, notification codes and key codes of Windows, in every build.
 
 #include <cstdint>
 

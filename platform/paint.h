@@ -1,6 +1,6 @@
 #pragma once
-// Painting a window's client area in answer to WM_PAINT. Without a window (headless) a session
-// is inactive and draws nothing.
+// Painting a window's client area in answer to WM_PAINT. Offscreen a session validates the
+// window and draws nothing.
 
 #include "platform/geometry.h"
 #include "platform/window_handle.h"

@@ -8,7 +8,7 @@ struct ScreenSize {
   int height = 0;
 };
 
-// The size of the primary screen in pixels. Headless: 1024 x 768.
+// The size of the primary screen in pixels. Offscreen: 1024 x 768.
 ScreenSize PrimaryScreenSize();
 
 }  // namespace platform

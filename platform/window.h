@@ -8,9 +8,9 @@
 // procedure. All messages of such a window, from its very first one on, go to its target's
 // HandleMessage; the target passes what it does not handle itself on to DefaultHandling.
 //
-// The native (headless) build has no window system: CreateNativeWindow returns a null handle and
-// every other function does nothing and answers as for no window. Callers keep their state
-// themselves and treat a null handle as "no window".
+// The native build, which exists for tests, benchmarks and fuzz targets only, has the offscreen
+// window system (platform/offscreen/): windows of the same behaviour, in memory, with nothing
+// drawn. Both carry the same framework code; a null handle always means "no window".
 
 #include <cstdint>
 #include <string>
@@ -64,7 +64,7 @@ struct NativeWindowParams {
 };
 
 // Creates a window and binds it to `target` (which must outlive it). Null when no window could be
-// made, and always in the headless build.
+// made.
 WindowHandle CreateNativeWindow(const NativeWindowParams& params, MessageTarget* target);
 // Destroys the window and its child windows; each one's target gets its last messages
 // (WM_DESTROY, WM_NCDESTROY) and then HandleDetached.
@@ -119,8 +119,6 @@ void StartTimer(WindowHandle window, std::uintptr_t id, unsigned milliseconds);
 void StopTimer(WindowHandle window, std::uintptr_t id);
 
 void InvalidateWindow(WindowHandle window);
-// Paints what is invalid now, without waiting for the message loop.
-void UpdateNativeWindow(WindowHandle window);
 
 // Gives the window the font (sent as WM_SETFONT), redrawing it when asked: a window that has just
 // been made is painted whole anyway. The font object lives until the process ends.
@@ -128,7 +126,5 @@ void SetNativeFont(WindowHandle window, const FontDescription& font, bool redraw
 
 // Dispatches every message waiting in the calling thread's queue.
 void ProcessPendingMessages();
-// Dispatches messages as they come for about `milliseconds` (timers included).
-void PumpMessagesFor(unsigned milliseconds);
 
 }  // namespace platform

@@ -7,8 +7,8 @@ namespace platform {
 static_assert(kMessageBoxOk == MB_OK && kMessageBoxIconError == MB_ICONERROR &&
               kMessageBoxTaskModal == MB_TASKMODAL && kMessageBoxTopmost == MB_TOPMOST);
 
-int detail::ShowSystemMessageBox(WindowHandle owner, const std::string& text,
-                                 const std::string& caption, std::uint32_t flags) {
+int ShowMessageBox(WindowHandle owner, const std::string& text, const std::string& caption,
+                   std::uint32_t flags) {
   // The system shows no box at all for an owner that is no window; then the box has none.
   HWND window = static_cast<HWND>(owner);
   if (window != nullptr && !IsWindow(window)) {

@@ -6,33 +6,17 @@
 
 namespace platform {
 
-int FontLineHeight(const FontDescription& font) {
-  if (const auto& figures = MetricsOverrideInForce()) {
-    return font.height + figures->internalLeading;
-  }
-  return win32::FontHandleLineHeight(font);
-}
+int FontLineHeight(const FontDescription& font) { return win32::FontHandleLineHeight(font); }
 
 int DefaultFontLineHeight() {
-  if (const auto& figures = MetricsOverrideInForce()) {
-    return figures->defaultFontLineHeight;
-  }
   // The stock font's metrics do not change while the process runs.
   static const int height = win32::LineHeightOf(GetStockObject(SYSTEM_FONT));
   return height;
 }
 
-int ThinBorderHeight() {
-  if (const auto& figures = MetricsOverrideInForce()) {
-    return figures->thinBorderHeight;
-  }
-  return GetSystemMetrics(SM_CYBORDER);
-}
+int ThinBorderHeight() { return GetSystemMetrics(SM_CYBORDER); }
 
 bool NewStyleControls() {
-  if (const auto& figures = MetricsOverrideInForce()) {
-    return figures->newStyleControls;
-  }
   // Every Windows from version 4 on draws the new style.
   static const bool newStyle = LOBYTE(LOWORD(GetVersion())) >= 4;
   return newStyle;

@@ -1,12 +1,9 @@
-#include <windows.h>
+#include "platform/sound.h"
 
-#include "platform/beep_counter.h"
+#include <windows.h>
 
 namespace platform {
 
-void Beep() {
-  CountBeep();
-  MessageBeep(MB_OK);
-}
+void Beep() { MessageBeep(MB_OK); }
 
 }  // namespace platform

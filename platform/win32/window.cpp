@@ -469,12 +469,6 @@ void InvalidateWindow(WindowHandle window) {
   }
 }
 
-void UpdateNativeWindow(WindowHandle window) {
-  if (window != nullptr) {
-    UpdateWindow(Hwnd(window));
-  }
-}
-
 void SetNativeFont(WindowHandle window, const FontDescription& font, bool redraw) {
   if (window != nullptr) {
     SendMessageA(Hwnd(window), WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(font)),
@@ -487,18 +481,6 @@ void ProcessPendingMessages() {
   while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
-  }
-}
-
-void PumpMessagesFor(unsigned milliseconds) {
-  const ULONGLONG end = GetTickCount64() + milliseconds;
-  for (;;) {
-    ProcessPendingMessages();
-    const ULONGLONG now = GetTickCount64();
-    if (now >= end) {
-      break;
-    }
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
   }
 }
 

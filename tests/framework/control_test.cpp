@@ -1,5 +1,6 @@
-// Headless controls: focus moving between controls, tab order, sizes and client areas, font
-// inheritance, the control timer, and mouse input routed to child controls without a window.
+// Controls on windows of the offscreen window system: the focus moving between windows in the
+// system's order, Tab offered to the form, the size a window reports, mouse input routed to child
+// controls without a window, and the control timer.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +10,12 @@
 #include "framework/control.h"
 #include "framework/custom_edit.h"
 #include "platform/messages.h"
+#include "platform/offscreen/offscreen.h"
 
 namespace {
 
 using fw::TWinControl;
+namespace offscreen = platform::offscreen;
 
 // Records the focus messages it receives, with the focus as it stands at that moment.
 class FocusProbe : public TWinControl {
@@ -39,11 +42,12 @@ class FocusProbe : public TWinControl {
   std::vector<std::string>& log_;
 };
 
-TEST(HeadlessFocus, MovesWithKillFocusToTheOldThenSetFocusToTheNew) {
+TEST(Focus, MovesWithKillFocusToTheOldThenSetFocusToTheNew) {
   std::vector<std::string> log;
   TWinControl form(nullptr);
   auto* a = new FocusProbe(&form, "a", log);
   auto* b = new FocusProbe(&form, "b", log);
+  form.HandleNeeded();
   a->SetFocus();
   EXPECT_TRUE(a->Focused());
   b->SetFocus();
@@ -55,52 +59,36 @@ TEST(HeadlessFocus, MovesWithKillFocusToTheOldThenSetFocusToTheNew) {
                                            "b:setfocus", "b:enter"}));
 }
 
-TEST(HeadlessFocus, ADestroyedControlGivesUpTheFocusSilently) {
+TEST(Focus, SetFocusMakesTheWindowsFirst) {
+  TWinControl form(nullptr);
+  auto* edit = new fw::TCustomEdit(nullptr);
+  edit->SetParent(&form);
+  EXPECT_FALSE(edit->HandleAllocated());
+  edit->SetFocus();
+  EXPECT_TRUE(edit->HandleAllocated());
+  EXPECT_TRUE(edit->Focused());
+  EXPECT_EQ(offscreen::ActiveWindow(), form.HandleIfAllocated());
+}
+
+TEST(Focus, ADestroyedControlGivesUpTheFocusSilently) {
   std::vector<std::string> log;
   TWinControl form(nullptr);
   auto* a = new FocusProbe(&form, "a", log);
   a->SetFocus();
   delete a;
-  EXPECT_EQ(TWinControl::FocusedControl(), nullptr);
+  EXPECT_EQ(TWinControl::FocusedControl(), &form);  // the focus goes back to the parent
   EXPECT_EQ(log.back(), "a:enter");
 }
 
-TEST(HeadlessFocus, CanFocusNeedsTheControlAndEveryParentVisibleAndEnabled) {
+TEST(Focus, ADisabledControlLosesTheFocusAndCannotTakeIt) {
   TWinControl form(nullptr);
-  auto* panel = new TWinControl(nullptr);
-  panel->SetParent(&form);
   auto* edit = new fw::TCustomEdit(nullptr);
-  edit->SetParent(panel);
-  EXPECT_TRUE(edit->CanFocus());
-  panel->SetEnabled(false);
-  EXPECT_FALSE(edit->CanFocus());
-  panel->SetEnabled(true);
-  form.SetVisible(false);
-  EXPECT_FALSE(edit->CanFocus());
-  form.SetVisible(true);
-  edit->SetVisible(false);
-  EXPECT_FALSE(edit->CanFocus());
-}
-
-TEST(TabOrder, FollowsInsertionAndCanBeRearranged) {
-  TWinControl form(nullptr);
-  auto* a = new fw::TCustomEdit(nullptr);
-  auto* b = new fw::TCustomEdit(nullptr);
-  auto* c = new fw::TCustomEdit(nullptr);
-  for (auto* e : {a, b, c}) e->SetParent(&form);
-  EXPECT_EQ(a->TabOrder(), 0);
-  EXPECT_EQ(c->TabOrder(), 2);
-  c->SetTabOrder(0);
-  EXPECT_EQ(c->TabOrder(), 0);
-  EXPECT_EQ(a->TabOrder(), 1);
-  EXPECT_EQ(b->TabOrder(), 2);
-  a->SetTabOrder(99);  // beyond the end: last
-  EXPECT_EQ(a->TabOrder(), 2);
-  EXPECT_EQ(form.FindNextControl(c, true, true), b);
-  EXPECT_EQ(form.FindNextControl(a, true, true), c);  // wraps round
-  EXPECT_EQ(form.FindNextControl(c, false, true), a);
-  b->SetTabStop(false);
-  EXPECT_EQ(form.FindNextControl(c, true, true), a);
+  edit->SetParent(&form);
+  edit->SetFocus();
+  edit->SetEnabled(false);
+  EXPECT_FALSE(edit->Focused());
+  edit->SetFocus();
+  EXPECT_FALSE(edit->Focused());
 }
 
 // A form that moves the focus on Tab.
@@ -124,16 +112,16 @@ TEST(DialogKeys, TabIsOfferedToTheFormAndItsCharacterDropped) {
   b->SetParent(&form);
   a->SetText("x");
   a->SetFocus();
-  a->Perform(platform::kWmKeyDown, platform::kVkTab, 0);
-  a->Perform(platform::kWmChar, '\t', 0);
+  offscreen::PressKey(platform::kVkTab);  // key down, the Tab character, key up
   EXPECT_TRUE(b->Focused());
   EXPECT_EQ(a->Text(), "x");
+  EXPECT_EQ(b->Text(), "");
   // A later character reaches the field as usual.
-  b->Perform(platform::kWmChar, 'y', 0);
+  offscreen::TypeText("y");
   EXPECT_EQ(b->Text(), "y");
 }
 
-TEST(Bounds, HeadlessResizeDeliversWmSizeWithTheClientSize) {
+TEST(Bounds, AResizedWindowReportsItsClientSizeInWmSize) {
   struct SizeProbe : fw::TCustomEdit {
     SizeProbe() : TCustomEdit(nullptr) {}
     std::vector<std::pair<int, int>> sizes;
@@ -142,34 +130,21 @@ TEST(Bounds, HeadlessResizeDeliversWmSizeWithTheClientSize) {
                          platform::HighWord(static_cast<std::uintptr_t>(m.lParam)));
       TCustomEdit::WMSize(m);
     }
-  } edit;
-  edit.SetBounds(8, 20, 81, 22);
-  edit.SetLeft(9);  // a move alone is no resize
-  ASSERT_EQ(edit.sizes.size(), 1u);
-  // The sunken edge is two pixels on every side.
-  EXPECT_EQ(edit.sizes[0], (std::pair<int, int>{77, 18}));
-  EXPECT_EQ(edit.ClientWidth(), 77);
-  EXPECT_EQ(edit.ClientHeight(), 18);
-  edit.SetCtl3D(false);  // a thin border instead
-  EXPECT_EQ(edit.ClientWidth(), 79);
-}
-
-TEST(Fonts, ChildrenFollowTheirParentsFontUntilGivenOne) {
+  };
   TWinControl form(nullptr);
-  auto* a = new fw::TCustomEdit(nullptr);
-  auto* b = new fw::TCustomEdit(nullptr);
-  a->SetParent(&form);
-  b->SetParent(&form);
-  const fw::TFont tahoma("Tahoma", 11);
-  const fw::TFont arial("Arial", 15, fw::fsBold, fw::clNavy, fw::kAnsiCharset);
-  b->SetFont(arial);
-  form.SetFont(tahoma);
-  EXPECT_EQ(a->Font(), tahoma);
-  EXPECT_EQ(b->Font(), arial);
-  EXPECT_TRUE(a->ParentFont());
-  EXPECT_FALSE(b->ParentFont());
-  EXPECT_EQ(arial.Size(), 11);
-  EXPECT_EQ(tahoma.Size(), 8);
+  auto* edit = new SizeProbe;
+  edit->SetAutoSize(false);
+  edit->SetParent(&form);
+  form.HandleNeeded();
+  edit->sizes.clear();
+  edit->SetBounds(8, 20, 81, 22);
+  edit->SetLeft(9);  // a move alone is no resize
+  ASSERT_EQ(edit->sizes.size(), 1u);
+  // The sunken edge is two pixels on every side.
+  EXPECT_EQ(edit->sizes[0], (std::pair<int, int>{77, 18}));
+  EXPECT_EQ(edit->ClientWidth(), 77);
+  EXPECT_EQ(edit->ClientHeight(), 18);
+  EXPECT_EQ(platform::NativeWindowRect(edit->HandleIfAllocated()), platform::RectOf(9, 20, 81, 22));
 }
 
 // A control without a window that logs its mouse input.
@@ -199,28 +174,73 @@ TEST(MouseRouting, APressHoldsTheMouseForItsControlUntilTheRelease) {
   auto* bottom = new MouseProbe(&form, "bottom", log);
   top->SetBounds(10, 10, 20, 10);
   bottom->SetBounds(10, 19, 20, 10);  // overlaps `top` by one row and lies above it
-  auto at = [](int x, int y) { return platform::MakeLParam(static_cast<unsigned>(x), static_cast<unsigned>(y)); };
-  form.Perform(platform::kWmLButtonDown, platform::kMkLButton, at(15, 19));
-  form.Perform(platform::kWmMouseMove, platform::kMkLButton, at(15, 12));  // over `top`, still bottom's
-  form.Perform(platform::kWmLButtonUp, 0, at(15, 12));
-  form.Perform(platform::kWmMouseMove, 0, at(15, 12));  // released: now top's
-  form.Perform(platform::kWmMouseMove, 0, at(50, 50));  // over nothing
+  const platform::WindowHandle window = form.Handle();
+  offscreen::Mouse(platform::kWmLButtonDown, window, 15, 19, platform::kMkLButton);
+  EXPECT_EQ(platform::MouseCaptureWindow(), window);
+  offscreen::Mouse(platform::kWmMouseMove, window, 15, 12, platform::kMkLButton);  // over `top`, still bottom's
+  offscreen::Mouse(platform::kWmLButtonUp, window, 15, 12);
+  EXPECT_EQ(platform::MouseCaptureWindow(), nullptr);
+  offscreen::Mouse(platform::kWmMouseMove, window, 15, 12);  // released: now top's
+  offscreen::Mouse(platform::kWmMouseMove, window, 50, 50);  // over nothing
   EXPECT_EQ(log, (std::vector<std::string>{"bottom down 5,0", "bottom move 5,-7", "bottom up 5,-7", "top move 5,2"}));
 }
 
-TEST(ControlTimer, HeadlessTimerIsRecordedAndTickedByPerform) {
-  struct Ticker : fw::TControl {
-    Ticker() : TControl(nullptr) {}
+TEST(MouseRouting, LosingTheCaptureCancelsThePress) {
+  struct Canceller : fw::TControl {
+    explicit Canceller(TWinControl* parent) : TControl(nullptr) { SetParent(parent); }
+    int cancels = 0;
+    void WndProc(platform::Message& m) override {
+      if (m.msg == platform::kWmCancelMode) ++cancels;
+      TControl::WndProc(m);
+    }
+  };
+  TWinControl form(nullptr);
+  auto* control = new Canceller(&form);
+  control->SetBounds(0, 0, 20, 20);
+  offscreen::Mouse(platform::kWmLButtonDown, form.Handle(), 5, 5, platform::kMkLButton);
+  platform::ReleaseMouse();
+  EXPECT_EQ(control->cancels, 1);
+}
+
+TEST(ControlTimer, TicksOnItsWindowsTimerUntilStopped) {
+  struct Ticker : TWinControl {
+    Ticker() : TWinControl(nullptr) {}
     int ticks = 0;
     void Timer() override { ++ticks; }
   } ticker;
-  EXPECT_EQ(ticker.TimerInterval(), 0u);
+  ticker.HandleNeeded();
   ticker.StartTimer(250);
   EXPECT_EQ(ticker.TimerInterval(), 250u);
-  ticker.Perform(platform::kWmTimer, ticker.TimerId(), 0);
+  EXPECT_EQ(offscreen::TimerInterval(ticker.HandleIfAllocated(), ticker.TimerId()), 250u);
+  offscreen::AdvanceTime(249);
+  EXPECT_EQ(ticker.ticks, 0);
+  offscreen::AdvanceTime(1);
   EXPECT_EQ(ticker.ticks, 1);
+  offscreen::AdvanceTime(500);
+  EXPECT_EQ(ticker.ticks, 3);
   ticker.StopTimer();
   EXPECT_EQ(ticker.TimerInterval(), 0u);
+  EXPECT_EQ(offscreen::TimerInterval(ticker.HandleIfAllocated(), ticker.TimerId()), std::nullopt);
+  offscreen::AdvanceTime(1000);
+  EXPECT_EQ(ticker.ticks, 3);
+}
+
+TEST(ControlTimer, AControlWithoutAWindowTicksOnItsParentsAndIsRearmedOnANewWindow) {
+  struct Ticker : fw::TControl {
+    explicit Ticker(TWinControl* parent) : TControl(nullptr) { SetParent(parent); }
+    int ticks = 0;
+    void Timer() override { ++ticks; }
+  };
+  TWinControl form(nullptr);
+  auto* ticker = new Ticker(&form);
+  form.HandleNeeded();
+  ticker->StartTimer(100);
+  offscreen::AdvanceTime(100);
+  EXPECT_EQ(ticker->ticks, 1);
+  form.RecreateWnd();
+  EXPECT_EQ(offscreen::TimerInterval(form.HandleIfAllocated(), ticker->TimerId()), 100u);
+  offscreen::AdvanceTime(100);
+  EXPECT_EQ(ticker->ticks, 2);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The arrow pair, headless: layout, clicks, the focus rule on a press, and the repeat timing
-// driven tick by tick.
+// The arrow pair on windows of the offscreen window system: clicks, the focus rule on a press, and
+// the repeat timing on the window's timer, tick by tick.
 
 #include <gtest/gtest.h>
 
@@ -10,42 +10,13 @@
 #include "framework/custom_edit.h"
 #include "framework/spin_button.h"
 #include "platform/messages.h"
+#include "platform/offscreen/offscreen.h"
 
 namespace {
 
 using fw::TSpinButton;
 using fw::TTimerSpeedButton;
-
-platform::LParam At(int x, int y) {
-  return platform::MakeLParam(static_cast<unsigned>(x), static_cast<unsigned>(y));
-}
-
-struct LayoutCase {
-  int width, height;
-  platform::Rect pair, up, down;
-};
-void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.width << "x" << c.height; }
-
-class SpinButtonLayout : public ::testing::TestWithParam<LayoutCase> {};
-
-TEST_P(SpinButtonLayout, StacksTheArrowsOverlappingByOnePixel) {
-  const LayoutCase& c = GetParam();
-  TSpinButton pair(nullptr);
-  pair.SetBounds(61, 0, c.width, c.height);
-  EXPECT_EQ(pair.BoundsRect(), c.pair);
-  EXPECT_EQ(pair.UpButton()->BoundsRect(), c.up);
-  EXPECT_EQ(pair.DownButton()->BoundsRect(), c.down);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, SpinButtonLayout,
-    ::testing::Values(
-        // The fields of the measure window: 15 x 17.
-        LayoutCase{15, 17, platform::RectOf(61, 0, 15, 17), platform::RectOf(0, 0, 15, 8), platform::RectOf(0, 7, 15, 10)},
-        LayoutCase{15, 18, platform::RectOf(61, 0, 15, 18), platform::RectOf(0, 0, 15, 9), platform::RectOf(0, 8, 15, 10)},
-        LayoutCase{20, 31, platform::RectOf(61, 0, 20, 31), platform::RectOf(0, 0, 20, 15), platform::RectOf(0, 14, 20, 17)},
-        // Never narrower than 15.
-        LayoutCase{9, 17, platform::RectOf(61, 0, 15, 17), platform::RectOf(0, 0, 15, 8), platform::RectOf(0, 7, 15, 10)}));
+namespace offscreen = platform::offscreen;
 
 // A pair inside a field, as the spin edit has it, with the clicks logged.
 class PairFixture : public ::testing::Test {
@@ -68,11 +39,14 @@ class PairFixture : public ::testing::Test {
       EXPECT_EQ(sender, pair);
       clicks.push_back("down");
     };
+    form.HandleNeeded();
   }
-  void Press(int x, int y) { pair->Perform(platform::kWmLButtonDown, platform::kMkLButton, At(x, y)); }
-  void Move(int x, int y) { pair->Perform(platform::kWmMouseMove, platform::kMkLButton, At(x, y)); }
-  void Release(int x, int y) { pair->Perform(platform::kWmLButtonUp, 0, At(x, y)); }
-  void Tick(TTimerSpeedButton* arrow) { arrow->Perform(platform::kWmTimer, arrow->TimerId(), 0); }
+  void Press(int x, int y) { offscreen::Mouse(platform::kWmLButtonDown, pair->Handle(), x, y, platform::kMkLButton); }
+  void Move(int x, int y) { offscreen::Mouse(platform::kWmMouseMove, pair->Handle(), x, y, platform::kMkLButton); }
+  void Release(int x, int y) { offscreen::Mouse(platform::kWmLButtonUp, pair->Handle(), x, y); }
+  std::optional<unsigned> Timer(TTimerSpeedButton* arrow) {
+    return offscreen::TimerInterval(pair->Handle(), arrow->TimerId());
+  }
 
   fw::TWinControl form{nullptr};
   fw::TCustomEdit* field = nullptr;
@@ -81,11 +55,21 @@ class PairFixture : public ::testing::Test {
   std::vector<std::string> clicks;
 };
 
+TEST_F(PairFixture, IsAWindowOfItsOwnInsideTheFieldWithTheArrowsLaidOut) {
+  EXPECT_EQ(offscreen::ParentOf(pair->Handle()), field->Handle());
+  EXPECT_EQ(offscreen::BaseClassOf(pair->Handle()), "");
+  EXPECT_EQ(platform::NativeWindowRect(pair->Handle()), platform::RectOf(61, 0, 15, 17));
+  EXPECT_EQ(pair->UpButton()->BoundsRect(), platform::RectOf(0, 0, 15, 8));
+  EXPECT_EQ(pair->DownButton()->BoundsRect(), platform::RectOf(0, 7, 15, 10));
+}
+
 TEST_F(PairFixture, APressAndReleaseOverAnArrowIsOneClick) {
   Press(7, 3);
   EXPECT_TRUE(pair->UpButton()->Down());
+  EXPECT_EQ(platform::MouseCaptureWindow(), pair->Handle());
   EXPECT_TRUE(clicks.empty());
   Release(7, 3);
+  EXPECT_EQ(platform::MouseCaptureWindow(), nullptr);
   Press(7, 12);
   Release(7, 12);
   EXPECT_EQ(clicks, (std::vector<std::string>{"up", "down"}));
@@ -115,23 +99,35 @@ TEST_F(PairFixture, AReleaseAwayFromThePressedArrowIsNoClick) {
 TEST_F(PairFixture, RepeatsAfter400MsThenEvery100MsWhileHeldOverTheArrow) {
   TTimerSpeedButton* up = pair->UpButton();
   Press(7, 3);
-  EXPECT_EQ(up->TimerInterval(), TTimerSpeedButton::kInitialRepeatDelay);
-  Tick(up);
+  EXPECT_EQ(Timer(up), TTimerSpeedButton::kInitialRepeatDelay);
+  offscreen::AdvanceTime(399);
+  EXPECT_TRUE(clicks.empty());
+  offscreen::AdvanceTime(1);
   EXPECT_EQ(clicks.size(), 1u);
-  EXPECT_EQ(up->TimerInterval(), TTimerSpeedButton::kRepeatInterval);
-  Tick(up);
-  Tick(up);
+  EXPECT_EQ(Timer(up), TTimerSpeedButton::kRepeatInterval);
+  offscreen::AdvanceTime(200);
   EXPECT_EQ(clicks.size(), 3u);
   Move(40, 3);  // off the arrow: the repetition pauses
-  Tick(up);
+  offscreen::AdvanceTime(100);
   EXPECT_EQ(clicks.size(), 3u);
   Move(7, 3);
-  Tick(up);
+  offscreen::AdvanceTime(100);
   EXPECT_EQ(clicks.size(), 4u);
   Release(7, 3);  // the release over the arrow is itself a click, and ends the repetition
   EXPECT_EQ(clicks.size(), 5u);
-  EXPECT_EQ(up->TimerInterval(), 0u);
-  EXPECT_EQ(pair->DownButton()->TimerInterval(), 0u);
+  EXPECT_EQ(Timer(up), std::nullopt);
+  EXPECT_EQ(Timer(pair->DownButton()), std::nullopt);
+  offscreen::AdvanceTime(1000);
+  EXPECT_EQ(clicks.size(), 5u);
+}
+
+TEST_F(PairFixture, LosingTheCaptureEndsThePressWithoutAClick) {
+  Press(7, 3);
+  platform::ReleaseMouse();
+  EXPECT_FALSE(pair->UpButton()->Tracking());
+  EXPECT_EQ(Timer(pair->UpButton()), std::nullopt);
+  Release(7, 3);
+  EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(PairFixture, APressGivesTheFocusToTheFocusControlButNeverToThePair) {

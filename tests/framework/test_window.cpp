@@ -29,7 +29,17 @@ TTestWindow& SharedWindow() {
   return *window;
 }
 
-void Pump(unsigned milliseconds) { platform::PumpMessagesFor(milliseconds); }
+void Pump(unsigned milliseconds) {
+  const ULONGLONG end = GetTickCount64() + milliseconds;
+  for (;;) {
+    platform::ProcessPendingMessages();
+    const ULONGLONG now = GetTickCount64();
+    if (now >= end) {
+      break;
+    }
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, static_cast<DWORD>(end - now), QS_ALLINPUT);
+  }
+}
 
 platform::Rect WindowRectOf(platform::WindowHandle window) { return platform::NativeWindowRect(window); }
 

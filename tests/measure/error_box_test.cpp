@@ -7,8 +7,8 @@
 #include "error_boxes.h"
 #include "framework/application.h"
 #include "measure/show_error.h"
+#include "host/message_box_hook.h"
 #include "message_box_watcher.h"
-#include "platform/message_box.h"
 
 namespace measure_test {
 namespace {
@@ -26,7 +26,8 @@ TEST(ErrorBox, IsAModalErrorBoxOwnedByTheOwnerWindow) {
 }
 
 TEST(ErrorBox, WithoutAnOwnerDisablesTheThreadsWindows) {
-  platform::ClearMessageBoxCalls();
+  const host::MessageBoxHook hook(GetModuleHandleA(nullptr));
+  ASSERT_TRUE(hook.Installed());
   fw::Application().SetOwnerWindow(nullptr);
   const TestWindow other(true);
   MessageBoxWatcher watcher;
@@ -41,10 +42,9 @@ TEST(ErrorBox, WithoutAnOwnerDisablesTheThreadsWindows) {
   EXPECT_EQ(box.text, "No images opened inside Velicore");
   EXPECT_EQ(box.watchedEnabled, std::vector<bool>{false});
   EXPECT_TRUE(IsWindowEnabled(other.Handle()));
-  ASSERT_EQ(platform::MessageBoxCalls().size(), 1u);
-  EXPECT_EQ(platform::MessageBoxCalls()[0].owner, nullptr);
-  EXPECT_EQ(platform::MessageBoxCalls()[0].flags, 0x42010u);
-  platform::ClearMessageBoxCalls();
+  ASSERT_EQ(hook.Requests().size(), 1u);
+  EXPECT_EQ(hook.Requests()[0].owner, nullptr);
+  EXPECT_EQ(hook.Requests()[0].flags, 0x42010u);
 }
 
 }  // namespace

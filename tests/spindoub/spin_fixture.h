@@ -1,6 +1,7 @@
 #pragma once
-// A decimal spin edit on a headless form, with fixed metrics, its beeps counted from zero and its
-// change events and key presses logged.
+// A decimal spin edit on a form of the offscreen window system, with the system's fixed metrics,
+// its beeps counted from zero and its change events and key presses logged. The field has the
+// focus; typing, keys and the wheel reach its window as the user's input would.
 
 #include <gtest/gtest.h>
 
@@ -10,29 +11,34 @@
 #include "controls/decimal_separator.h"
 #include "controls/spindoub.h"
 #include "platform/messages.h"
-#include "platform/metrics.h"
-#include "platform/sound.h"
+#include "platform/offscreen/offscreen.h"
 
 namespace spintest {
+
+namespace offscreen = platform::offscreen;
 
 class SpinFixture : public ::testing::Test {
  protected:
   SpinFixture() {
-    platform::OverrideMetrics(platform::MetricsOverride{});
+    offscreen::ResetMetrics();
     controls::SetDecimalSeparator('.');
     spin = new controls::TDoubSpin(&form);
     spin->SetParent(&form);
     other = new controls::TDoubSpin(&form);
     other->SetParent(&form);
+    other->SetTop(40);
+    form.SetBounds(0, 0, 300, 200);
+    form.HandleNeeded();
+    spin->SetFocus();
     spin->OnChange = [this](fw::TObject* sender) {
       EXPECT_EQ(sender, spin);
       changes.push_back(spin->Text());
     };
     spin->OnKeyPress = [this](fw::TObject*, char& key) { pressed += key; };
-    platform::ResetBeepCount();
+    offscreen::ResetBeeps();
   }
   ~SpinFixture() override {
-    platform::OverrideMetrics(std::nullopt);
+    offscreen::ResetMetrics();
     controls::SetDecimalSeparator('.');
   }
 
@@ -47,18 +53,24 @@ class SpinFixture : public ::testing::Test {
     spin->SetMaxValue(120);
     spin->SetErrValue(45);
   }
+  // The text written by the program, the caret after it, nothing logged.
   void SetTextQuietly(const std::string& text) {
     spin->SetText(text);
+    spin->SetSelection(static_cast<int>(text.size()), 0);
     changes.clear();
-    platform::ResetBeepCount();
+    offscreen::ResetBeeps();
   }
   void Type(const std::string& characters) {
-    for (char c : characters) spin->Perform(platform::kWmChar, static_cast<unsigned char>(c), 0);
+    ASSERT_TRUE(spin->Focused());
+    offscreen::TypeText(characters);
   }
-  void Key(unsigned key) { spin->Perform(platform::kWmKeyDown, key, 0); }
-  void Wheel(int delta) {
-    spin->Perform(platform::kWmMouseWheel, platform::MakeWParam(0, static_cast<unsigned>(delta)), 0);
+  void Key(unsigned key) {
+    ASSERT_TRUE(spin->Focused());
+    offscreen::PressKey(key);
   }
+  void Wheel(int delta) { offscreen::Wheel(delta, spin->Handle()); }
+  // A press and release on the up (y 3) or down (y 12) arrow.
+  void ClickArrow(int y) { offscreen::Click(spin->SpinButton()->Handle(), 7, y); }
 
   fw::TWinControl form{nullptr};
   controls::TDoubSpin* spin = nullptr;

@@ -1,8 +1,11 @@
-// The decimal spin edit, headless: reading and writing the text, the typing filter, stepping by
-// keys, wheel and arrows, paste and cut, entering and leaving, the height and the layout.
+// The decimal spin edit on windows of the offscreen window system: the rules of
+// doub_spin_rules.h wired to the window's messages. Reading and writing the text with its change
+// events and beeps, typing, stepping by keys, wheel and arrows, paste and cut, entering and
+// leaving, the height and the layout on the window.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -11,13 +14,13 @@
 #include "controls/decimal_separator.h"
 #include "controls/spindoub.h"
 #include "platform/messages.h"
-#include "platform/metrics.h"
-#include "platform/sound.h"
+#include "platform/offscreen/offscreen.h"
 #include "spin_fixture.h"
 
 namespace {
 
 using spintest::SpinFixture;
+namespace offscreen = platform::offscreen;
 
 // ---------------------------------------------------------------------------------------------
 // Reading the text
@@ -25,39 +28,31 @@ using spintest::SpinFixture;
 struct ReadCase {
   const char* name;
   std::string text;
-  double number;
-  bool beeps;
+  double value;
+  int beeps;
 };
 void PrintTo(const ReadCase& c, std::ostream* os) { *os << c.name; }
 
-class TextReading : public SpinFixture, public ::testing::WithParamInterface<ReadCase> {};
+class Reading : public SpinFixture, public ::testing::WithParamInterface<ReadCase> {};
 
-TEST_P(TextReading, GivesTheNumberOrErrValueWithABeepUnlessEmpty) {
+TEST_P(Reading, ValueClampsTheTextsNumberBeepsWhenUnreadableAndNeverTouchesTheText) {
   const ReadCase& c = GetParam();
-  spin->SetErrValue(7);
+  MakeFieldOfViewField();
   SetTextQuietly(c.text);
-  const double value = spin->Value();
-  EXPECT_EQ(value, c.number);
-  EXPECT_EQ(std::signbit(value), std::signbit(c.number));
-  EXPECT_EQ(platform::BeepCount(), c.beeps ? 1 : 0);
-  EXPECT_EQ(spin->Text(), c.text);  // reading never touches the text
+  EXPECT_EQ(spin->Value(), c.value);
+  EXPECT_EQ(offscreen::Beeps(), c.beeps);
+  EXPECT_EQ(spin->Text(), c.text);
   spin->SetBeepError(false);
   spin->Value();
-  EXPECT_EQ(platform::BeepCount(), c.beeps ? 1 : 0);
+  EXPECT_EQ(offscreen::Beeps(), c.beeps);
+  EXPECT_TRUE(changes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, TextReading,
-    ::testing::Values(ReadCase{"Empty", "", 7, false}, ReadCase{"Blanks", "   ", 7, true},
-                      ReadCase{"LoneMinus", "-", 7, true}, ReadCase{"LoneDot", ".", 0, false},
-                      ReadCase{"LeadingBlanks", "  12.5", 12.5, false}, ReadCase{"TrailingBlank", "12.5 ", 7, true},
-                      ReadCase{"Letters", "abc", 7, true}, ReadCase{"Comma", "1,5", 7, true},
-                      ReadCase{"Exponent", "1e3", 1000, false}, ReadCase{"NegativeZero", "-0", -0.0, false},
-                      ReadCase{"BeyondDoubleRange", "1e400", 7, true},
-                      // Only the first 100 characters are read: the letter at 101 is not seen.
-                      ReadCase{"HundredDigitsThenALetter", "1" + std::string(99, '0') + "x", 1e99, false},
-                      ReadCase{"LetterWithinTheFirstHundred", "1" + std::string(98, '0') + "xx", 7, true}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+INSTANTIATE_TEST_SUITE_P(FieldOfView, Reading,
+                         ::testing::Values(ReadCase{"Above", "150", 120, 0}, ReadCase{"Below", "1", 5, 0},
+                                           ReadCase{"Inside", "60", 60, 0}, ReadCase{"Letters", "abc", 45, 1},
+                                           ReadCase{"Empty", "", 45, 0}, ReadCase{"FarBelow", "-1e300", 5, 0}),
+                         [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(SpinFixture, WithACommaSeparatorBothCommaAndDotReadAsTheDecimalPoint) {
   controls::SetDecimalSeparator(',');
@@ -65,31 +60,13 @@ TEST_F(SpinFixture, WithACommaSeparatorBothCommaAndDotReadAsTheDecimalPoint) {
   EXPECT_EQ(spin->Value(), 1.5);
   SetTextQuietly("2.5");
   EXPECT_EQ(spin->Value(), 2.5);
-  EXPECT_EQ(platform::BeepCount(), 0);
-  EXPECT_TRUE(spin->AcceptsKey(','));
-  EXPECT_TRUE(spin->AcceptsKey('.'));
+  EXPECT_EQ(offscreen::Beeps(), 0);
+  SetTextQuietly("");
+  Type("3,5");
+  EXPECT_EQ(spin->Text(), "3,5");
   spin->SetValue(1.25);
   EXPECT_EQ(spin->Text(), "1,25");
 }
-
-struct ClampCase {
-  std::string text;
-  double value;
-};
-void PrintTo(const ClampCase& c, std::ostream* os) { *os << "\"" << c.text << "\""; }
-
-class ReadingClamps : public SpinFixture, public ::testing::WithParamInterface<ClampCase> {};
-
-TEST_P(ReadingClamps, ValueBringsTheNumberIntoTheRange) {
-  MakeFieldOfViewField();
-  SetTextQuietly(GetParam().text);
-  EXPECT_EQ(spin->Value(), GetParam().value);
-  EXPECT_EQ(spin->Text(), GetParam().text);
-}
-
-INSTANTIATE_TEST_SUITE_P(FieldOfView, ReadingClamps,
-                         ::testing::Values(ClampCase{"150", 120}, ClampCase{"1", 5}, ClampCase{"60", 60},
-                                           ClampCase{"abc", 45}, ClampCase{"", 45}, ClampCase{"-1e300", 5}));
 
 TEST_F(SpinFixture, ErrValueOutsideTheRangeIsClampedToo) {
   MakeFieldOfViewField();
@@ -99,53 +76,8 @@ TEST_F(SpinFixture, ErrValueOutsideTheRangeIsClampedToo) {
   EXPECT_EQ(spin->TextNumber(), 200);
 }
 
-TEST_F(SpinFixture, EqualBoundsMeanNoRangeAtAll) {
-  SetTextQuietly("-1e300");
-  EXPECT_EQ(spin->Value(), -1e300);
-  EXPECT_EQ(spin->ClampValue(1e300), 1e300);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Writing the value
-
-struct WriteCase {
-  const char* name;
-  int precision;
-  bool alwaysSeparator;
-  double value;
-  std::vector<std::string> changes;  // the texts written, one change event each
-};
-void PrintTo(const WriteCase& c, std::ostream* os) { *os << c.name; }
-
-class WritingValue : public SpinFixture, public ::testing::WithParamInterface<WriteCase> {};
-
-TEST_P(WritingValue, FormatsByPrecisionAndSeparatorRule) {
-  const WriteCase& c = GetParam();
-  spin->SetAlwaysSeparator(c.alwaysSeparator);
-  spin->SetPrecision(c.precision);
-  SetTextQuietly("x");
-  spin->SetValue(c.value);
-  EXPECT_EQ(changes, c.changes);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Texts, WritingValue,
-    ::testing::Values(WriteCase{"Plain", 15, false, 15.5, {"15.5"}}, WriteCase{"Zero", 15, false, 0, {"0"}},
-                      WriteCase{"DisplayRounding", 15, false, 0.1 + 0.2, {"0.3"}},
-                      WriteCase{"SmallInExponentForm", 15, false, 1.0 / 100000, {"1E-5"}},
-                      WriteCase{"Precision3", 3, false, 1234, {"1.23E003"}},
-                      WriteCase{"Precision2", 2, false, 2.96, {"3"}},
-                      WriteCase{"NegativePrecisionCountsAs15", -1, false, 0.1 + 0.2, {"0.3"}},
-                      WriteCase{"Precision1CountsAs2", 1, false, 123, {"1.2E002"}},
-                      WriteCase{"Precision0CountsAs2", 0, false, 2.96, {"3"}},
-                      WriteCase{"SeparatorOnAWholeNumberIsASecondWrite", 15, true, 16, {"16", "16.0"}},
-                      WriteCase{"SeparatorOnZero", 15, true, 0, {"0", "0.0"}},
-                      WriteCase{"NoSeparatorOnAFraction", 15, true, 15.5, {"15.5"}},
-                      WriteCase{"NoSeparatorWhenRoundingMadeItLookWhole", 2, true, 2.96, {"3"}},
-                      // A whole number in exponent form stays readable: no suffix after the exponent.
-                      WriteCase{"NoSeparatorAfterAnExponent", 3, true, 1234, {"1.23E003"}},
-                      WriteCase{"NoSeparatorAfterAnExponentAt15", 15, true, 1e15, {"1E15"}}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
 
 TEST_F(SpinFixture, WritingValueClampsAndTheSameTextRaisesNothing) {
   MakeDistanceField();
@@ -155,22 +87,16 @@ TEST_F(SpinFixture, WritingValueClampsAndTheSameTextRaisesNothing) {
   EXPECT_EQ(changes, (std::vector<std::string>{"10000", "0"}));
 }
 
-TEST_F(SpinFixture, TheSeparatorSuffixRereadsAsTheSameNumber) {
+TEST_F(SpinFixture, TheSeparatorSuffixIsASecondWrite) {
   spin->SetAlwaysSeparator(true);
+  SetTextQuietly("x");
   spin->SetValue(16);
+  EXPECT_EQ(changes, (std::vector<std::string>{"16", "16.0"}));
   EXPECT_EQ(spin->Value(), 16);
-  EXPECT_EQ(platform::BeepCount(), 0);
-  spin->SetPrecision(3);
-  spin->SetValue(1234);
-  EXPECT_EQ(spin->Value(), 1230);
-  EXPECT_EQ(platform::BeepCount(), 0);
+  EXPECT_EQ(offscreen::Beeps(), 0);
 }
 
 TEST_F(SpinFixture, WritingPrecisionRewritesTheTextAtOnce) {
-  controls::TDoubSpin fresh(nullptr);
-  EXPECT_EQ(fresh.Text(), "0.0");
-  fresh.SetPrecision(15);
-  EXPECT_EQ(fresh.Text(), "0");
   SetTextQuietly("3.14159");
   spin->SetPrecision(3);
   EXPECT_EQ(spin->Text(), "3.14");
@@ -181,74 +107,24 @@ TEST_F(SpinFixture, WritingPrecisionOverAnUnreadableTextBeepsAndWritesErrValue) 
   SetTextQuietly("abc");
   spin->SetPrecision(15);
   EXPECT_EQ(spin->Text(), "45");
-  EXPECT_EQ(platform::BeepCount(), 1);
-}
-
-TEST_F(SpinFixture, ANewControlHasItsConstructionDefaults) {
-  controls::TDoubSpin fresh(nullptr);
-  EXPECT_EQ(fresh.Text(), "0.0");
-  EXPECT_EQ(fresh.Increment(), 0.5);
-  EXPECT_EQ(fresh.Precision(), 15);
-  EXPECT_EQ(fresh.MinValue(), 0);
-  EXPECT_EQ(fresh.MaxValue(), 0);
-  EXPECT_EQ(fresh.ErrValue(), 0);
-  EXPECT_TRUE(fresh.EditorEnabled());
-  EXPECT_TRUE(fresh.ChangeOnWheel());
-  EXPECT_TRUE(fresh.BeepError());
-  EXPECT_FALSE(fresh.AlwaysSeparator());
-  EXPECT_TRUE(fresh.TabStop());
-  EXPECT_TRUE(fresh.AutoSelect());
-  EXPECT_TRUE(fresh.AutoSize());
-  EXPECT_FALSE(fresh.ReadOnly());
-  ASSERT_NE(fresh.SpinButton(), nullptr);
-  EXPECT_EQ(fresh.SpinButton()->Owner(), &fresh);
-  EXPECT_EQ(fresh.SpinButton()->Parent(), &fresh);
-  EXPECT_EQ(fresh.SpinButton()->FocusControl(), &fresh);
-  EXPECT_EQ(fresh.SpinButton()->Width(), 15);
-  EXPECT_EQ(fresh.SpinButton()->Height(), 17);
-  EXPECT_TRUE(fresh.SpinButton()->Visible());
+  EXPECT_EQ(offscreen::Beeps(), 1);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Typing
-
-struct KeyCase {
-  int code;
-  bool acceptedWhenEditable;
-  bool acceptedWhenNotEditable;
-};
-void PrintTo(const KeyCase& c, std::ostream* os) { *os << "char " << c.code; }
-
-class KeyFilter : public SpinFixture, public ::testing::WithParamInterface<KeyCase> {};
-
-TEST_P(KeyFilter, AcceptsNumberCharactersAndControlCharactersExceptReturn) {
-  const KeyCase& c = GetParam();
-  const char key = static_cast<char>(c.code);
-  EXPECT_EQ(spin->AcceptsKey(key), c.acceptedWhenEditable);
-  spin->SetEditorEnabled(false);
-  EXPECT_EQ(spin->AcceptsKey(key), c.acceptedWhenNotEditable);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Characters, KeyFilter,
-    ::testing::Values(KeyCase{'-', true, false}, KeyCase{'.', true, false}, KeyCase{'0', true, false},
-                      KeyCase{'9', true, false}, KeyCase{'+', false, false}, KeyCase{',', false, false},
-                      KeyCase{'E', false, false}, KeyCase{'e', false, false}, KeyCase{' ', false, false},
-                      KeyCase{'a', false, false}, KeyCase{127, false, false}, KeyCase{200, false, false},
-                      KeyCase{13, false, false}, KeyCase{8, true, false}, KeyCase{9, true, true},
-                      KeyCase{27, true, true}, KeyCase{1, true, true}, KeyCase{22, true, true},
-                      KeyCase{0, true, true}));
 
 TEST_F(SpinFixture, ARefusedCharacterIsDroppedWithABeepAndNeverReachesOnKeyPress) {
   SetTextQuietly("");
   Type("1a2+\r.5");
   EXPECT_EQ(spin->Text(), "12.5");
   EXPECT_EQ(pressed, "12.5");
-  EXPECT_EQ(platform::BeepCount(), 3);
-  EXPECT_EQ(changes.size(), 4u);
+  EXPECT_EQ(offscreen::Beeps(), 3);
+  EXPECT_EQ(changes, (std::vector<std::string>{"1", "12", "12.", "12.5"}));
   spin->SetBeepError(false);
   Type("x");
-  EXPECT_EQ(platform::BeepCount(), 3);
+  EXPECT_EQ(offscreen::Beeps(), 3);
+  Type("\b");
+  EXPECT_EQ(spin->Text(), "12.");
 }
 
 TEST_F(SpinFixture, WithTheEditorDisabledDigitsAndBackspaceAreRefused) {
@@ -256,13 +132,14 @@ TEST_F(SpinFixture, WithTheEditorDisabledDigitsAndBackspaceAreRefused) {
   spin->SetEditorEnabled(false);
   Type("3\b");
   EXPECT_EQ(spin->Text(), "12");
-  EXPECT_EQ(platform::BeepCount(), 2);
+  EXPECT_EQ(offscreen::Beeps(), 2);
   EXPECT_EQ(pressed, "");
+  EXPECT_TRUE(spin->AcceptsKey('\t'));
+  EXPECT_TRUE(spin->AcceptsKey('\x1B'));
   // The arrows, the keys and the wheel still step.
   Key(platform::kVkUp);
   Wheel(120);
-  spin->SpinButton()->Perform(platform::kWmLButtonDown, platform::kMkLButton, platform::MakeLParam(7, 3));
-  spin->SpinButton()->Perform(platform::kWmLButtonUp, 0, platform::MakeLParam(7, 3));
+  ClickArrow(3);
   EXPECT_EQ(spin->Text(), "13.5");
 }
 
@@ -298,7 +175,7 @@ TEST_P(Stepping, WritesValuePlusOrMinusIncrementClamped) {
   }
   EXPECT_EQ(spin->Text(), c.after);
   EXPECT_EQ(static_cast<int>(changes.size()), c.changeCount);
-  EXPECT_EQ(platform::BeepCount(), c.beeps);
+  EXPECT_EQ(offscreen::Beeps(), c.beeps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -313,14 +190,6 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"StepLostInTheDisplay", 0, 0, 0, 0.04, 2, "1", true, "1", 0, 0}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
-TEST_F(SpinFixture, RepeatedStepsLostInTheDisplayNeverMove) {
-  spin->SetPrecision(2);
-  spin->SetIncrement(0.04);
-  SetTextQuietly("1");
-  for (int i = 0; i < 5; ++i) spin->StepUp(nullptr);
-  EXPECT_EQ(spin->Text(), "1");
-}
-
 TEST_F(SpinFixture, UpAndDownKeysStepFirstAndAreNeverConsumed) {
   SetTextQuietly("1");
   std::vector<std::string> seen;
@@ -334,6 +203,17 @@ TEST_F(SpinFixture, UpAndDownKeysStepFirstAndAreNeverConsumed) {
   EXPECT_EQ(seen, (std::vector<std::string>{"38@1.5", "40@1", "40@0.5", "37@0.5"}));
 }
 
+TEST_F(SpinFixture, ModifierKeysHeldWithUpStillStep) {
+  SetTextQuietly("1");
+  offscreen::HoldKey(platform::kVkShift, true);
+  Key(platform::kVkUp);
+  offscreen::HoldKey(platform::kVkShift, false);
+  offscreen::HoldKey(platform::kVkControl, true);
+  Key(platform::kVkUp);
+  offscreen::HoldKey(platform::kVkControl, false);
+  EXPECT_EQ(spin->Text(), "2");
+}
+
 TEST_F(SpinFixture, ReadOnlyStepsBeepWhateverBeepErrorSaysAndChangeNothing) {
   SetTextQuietly("1");
   spin->SetReadOnly(true);
@@ -341,9 +221,9 @@ TEST_F(SpinFixture, ReadOnlyStepsBeepWhateverBeepErrorSaysAndChangeNothing) {
   Key(platform::kVkUp);
   spin->StepDown(nullptr);
   EXPECT_EQ(spin->Text(), "1");
-  EXPECT_EQ(platform::BeepCount(), 2);
+  EXPECT_EQ(offscreen::Beeps(), 2);
   Wheel(120);  // the wheel does nothing at all, silently
-  EXPECT_EQ(platform::BeepCount(), 2);
+  EXPECT_EQ(offscreen::Beeps(), 2);
   EXPECT_TRUE(changes.empty());
 }
 
@@ -365,10 +245,18 @@ INSTANTIATE_TEST_SUITE_P(Deltas, WheelSteps,
                          ::testing::Values(WheelCase{120, "1.5"}, WheelCase{240, "1.5"}, WheelCase{1, "1.5"},
                                            WheelCase{-120, "0.5"}, WheelCase{-480, "0.5"}, WheelCase{0, "1"}));
 
-// A spin edit that records what reaches the default handling.
+TEST_F(SpinFixture, RepeatedStepsLostInTheDisplayNeverMove) {
+  spin->SetPrecision(2);
+  spin->SetIncrement(0.04);
+  SetTextQuietly("1");
+  for (int i = 0; i < 5; ++i) spin->StepUp(nullptr);
+  EXPECT_EQ(spin->Text(), "1");
+}
+
+// A spin edit that records what reaches the window's default handling.
 class Spy : public controls::TDoubSpin {
  public:
-  Spy() : TDoubSpin(nullptr) {}
+  explicit Spy(fw::TWinControl& parent) : TDoubSpin(nullptr) { SetParent(&parent); }
   void DefaultHandler(platform::Message& m) override {
     defaults.push_back(m.msg);
     TDoubSpin::DefaultHandler(m);
@@ -377,35 +265,60 @@ class Spy : public controls::TDoubSpin {
   std::vector<unsigned> defaults;
 };
 
-TEST(SpinWheel, NotPassedOnWhenItDoesNothingAndPassedOnAfterAStep) {
-  Spy spy;
+TEST_F(SpinFixture, TheWheelIsNotPassedOnWhenItDoesNothingAndPassedOnAfterAStep) {
+  Spy spy(form);
   spy.SetChangeOnWheel(false);
-  spy.Perform(platform::kWmMouseWheel, platform::MakeWParam(0, 120), 0);
+  offscreen::Wheel(120, spy.Handle());
   EXPECT_FALSE(spy.Reached(platform::kWmMouseWheel));
   EXPECT_EQ(spy.Text(), "0.0");
   spy.SetChangeOnWheel(true);
-  spy.Perform(platform::kWmMouseWheel, platform::MakeWParam(0, 120), 0);
+  offscreen::Wheel(120, spy.Handle());
   EXPECT_TRUE(spy.Reached(platform::kWmMouseWheel));
   EXPECT_EQ(spy.Text(), "0.5");
 }
 
-TEST(SpinPasteAndCut, PasteNeverReachesTheEditAndCutOnlyWhenEditable) {
-  Spy spy;
+TEST_F(SpinFixture, PasteNeverReachesTheEditAndCutOnlyWhenEditable) {
+  Spy spy(form);
+  offscreen::SetClipboardText("999");
   spy.SetText("123");
   spy.SelectAll();
-  spy.Perform(platform::kWmPaste);
+  platform::SendNativeMessage(spy.Handle(), platform::kWmPaste, 0, 0);
   EXPECT_FALSE(spy.Reached(platform::kWmPaste));
+  EXPECT_EQ(spy.Text(), "123");
   spy.SetEditorEnabled(false);
-  spy.Perform(platform::kWmCut);
+  platform::SendNativeMessage(spy.Handle(), platform::kWmCut, 0, 0);
   EXPECT_EQ(spy.Text(), "123");
   spy.SetEditorEnabled(true);
   spy.SetReadOnly(true);
-  spy.Perform(platform::kWmCut);
+  platform::SendNativeMessage(spy.Handle(), platform::kWmCut, 0, 0);
   EXPECT_EQ(spy.Text(), "123");
   EXPECT_FALSE(spy.Reached(platform::kWmCut));
+  EXPECT_EQ(offscreen::ClipboardText(), "999");
   spy.SetReadOnly(false);
-  spy.Perform(platform::kWmCut);
+  platform::SendNativeMessage(spy.Handle(), platform::kWmCut, 0, 0);
   EXPECT_EQ(spy.Text(), "");
+  EXPECT_EQ(offscreen::ClipboardText(), "123");
+}
+
+TEST_F(SpinFixture, EveryKeyRouteToPasteIsRefusedAndShiftDeleteCutsByTheCutRule) {
+  offscreen::SetClipboardText("9");
+  SetTextQuietly("15.5");
+  offscreen::HoldKey(platform::kVkControl, true);
+  Key('V');
+  offscreen::HoldKey(platform::kVkControl, false);
+  offscreen::HoldKey(platform::kVkShift, true);
+  Key(platform::kVkInsert);
+  EXPECT_EQ(spin->Text(), "15.5");
+  spin->SetEditorEnabled(false);
+  spin->SelectAll();
+  Key(platform::kVkDelete);
+  EXPECT_EQ(spin->Text(), "15.5");
+  spin->SetEditorEnabled(true);
+  Key(platform::kVkDelete);
+  offscreen::HoldKey(platform::kVkShift, false);
+  EXPECT_EQ(spin->Text(), "");
+  EXPECT_EQ(offscreen::ClipboardText(), "15.5");
+  EXPECT_EQ(offscreen::Beeps(), 0);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -413,10 +326,10 @@ TEST(SpinPasteAndCut, PasteNeverReachesTheEditAndCutOnlyWhenEditable) {
 
 TEST_F(SpinFixture, EnteringSelectsAllBeforeOnEnter) {
   SetTextQuietly("123.5");
-  spin->SetSelection(2, 0);
   int selectedInOnEnter = -1;
   spin->OnEnter = [&](fw::TObject*) { selectedInOnEnter = spin->SelLength(); };
   other->SetFocus();
+  spin->SetSelection(2, 0);
   spin->SetFocus();
   EXPECT_EQ(selectedInOnEnter, 5);
 }
@@ -425,15 +338,15 @@ TEST_F(SpinFixture, EnteringByAPressOnTheFieldSelectsNothingButByAnArrowItDoes) 
   SetTextQuietly("123.5");
   other->SetFocus();
   spin->SetSelection(2, 0);
-  spin->Perform(platform::kWmLButtonDown, platform::kMkLButton, platform::MakeLParam(5, 5));
+  offscreen::Click(spin->Handle(), 5, 5);
   EXPECT_TRUE(spin->Focused());
   EXPECT_EQ(spin->SelLength(), 0);
   other->SetFocus();
   spin->SetSelection(2, 0);
-  spin->SpinButton()->Perform(platform::kWmLButtonDown, platform::kMkLButton, platform::MakeLParam(7, 3));
+  offscreen::Mouse(platform::kWmLButtonDown, spin->SpinButton()->Handle(), 7, 3, platform::kMkLButton);
   EXPECT_TRUE(spin->Focused());
   EXPECT_EQ(spin->SelLength(), 5);
-  spin->SpinButton()->Perform(platform::kWmLButtonUp, 0, platform::MakeLParam(7, 3));
+  offscreen::Mouse(platform::kWmLButtonUp, spin->SpinButton()->Handle(), 7, 3);
   EXPECT_EQ(spin->Text(), "124");
 }
 
@@ -459,14 +372,13 @@ class Leaving : public SpinFixture, public ::testing::WithParamInterface<LeaveCa
 TEST_P(Leaving, RewritesOnlyANumberOutsideTheRangeAfterOnExit) {
   const LeaveCase& c = GetParam();
   MakeDistanceField();
-  spin->SetFocus();
   SetTextQuietly(c.text);
   std::string textInOnExit;
   spin->OnExit = [&](fw::TObject*) { textInOnExit = spin->Text(); };
   other->SetFocus();
   EXPECT_EQ(textInOnExit, c.text);
   EXPECT_EQ(spin->Text(), c.after);
-  EXPECT_EQ(platform::BeepCount(), c.beeps);
+  EXPECT_EQ(offscreen::Beeps(), c.beeps);
 }
 
 INSTANTIATE_TEST_SUITE_P(DistanceField, Leaving,
@@ -480,47 +392,30 @@ INSTANTIATE_TEST_SUITE_P(DistanceField, Leaving,
 TEST_F(SpinFixture, LeavingWithAnUnreadableTextAndErrValueOutsideTheRangeWritesTheBound) {
   MakeDistanceField();
   spin->SetErrValue(-1);
-  spin->SetFocus();
   SetTextQuietly("abc");
   other->SetFocus();
   EXPECT_EQ(spin->Text(), "0");
 }
 
 // ---------------------------------------------------------------------------------------------
-// Height and layout
+// Height and layout on the window
 
-struct HeightCase {
-  int fontHeight;
-  int defaultLineHeight;
-  int thinBorder;
-  int minimum;
-};
-void PrintTo(const HeightCase& c, std::ostream* os) { *os << "font " << c.fontHeight << ", system " << c.defaultLineHeight << ", border " << c.thinBorder; }
-
-class MinimumHeights : public SpinFixture, public ::testing::WithParamInterface<HeightCase> {};
-
-TEST_P(MinimumHeights, FontLinePlusAQuarterOfTheSmallerLinePlusBorders) {
-  const HeightCase& c = GetParam();
-  platform::MetricsOverride figures;
-  figures.defaultFontLineHeight = c.defaultLineHeight;
-  figures.thinBorderHeight = c.thinBorder;
-  platform::OverrideMetrics(figures);
-  spin->SetFont(fw::TFont("Tahoma", c.fontHeight));
-  EXPECT_EQ(spin->MinimumHeight(), c.minimum);
+TEST_F(SpinFixture, TheMinimumHeightFollowsTheSystemsMetrics) {
+  spin->SetFont(fw::TFont("Tahoma", 11));
+  EXPECT_EQ(spin->MinimumHeight(), 22);  // 13 + 3 + 4 + 2
+  offscreen::Metrics metrics;
+  metrics.thinBorderHeight = 2;
+  metrics.defaultFontLineHeight = 8;
+  offscreen::SetMetrics(metrics);
+  EXPECT_EQ(spin->MinimumHeight(), 25);  // 13 + 2 + 8 + 2
 }
-
-// A font's line height is its character height + 2 here.
-INSTANTIATE_TEST_SUITE_P(Metrics, MinimumHeights,
-                         ::testing::Values(HeightCase{11, 16, 1, 22},   // 13 + 3 + 4 + 2
-                                           HeightCase{30, 16, 1, 42},   // 32 + 4 + 4 + 2
-                                           HeightCase{11, 16, 2, 26},   // 13 + 3 + 8 + 2
-                                           HeightCase{11, 8, 1, 21}));  // 13 + 2 + 4 + 2
 
 TEST_F(SpinFixture, TheMeasureWindowFieldsPlaceThePairAndTheTextArea) {
   spin->SetBounds(8, 20, 81, 22);
+  EXPECT_EQ(platform::NativeWindowRect(spin->Handle()), platform::RectOf(8, 20, 81, 22));
   EXPECT_EQ(spin->ClientWidth(), 77);
   EXPECT_EQ(spin->ClientHeight(), 18);
-  EXPECT_EQ(spin->SpinButton()->BoundsRect(), platform::RectOf(61, 0, 15, 17));
+  EXPECT_EQ(platform::NativeWindowRect(spin->SpinButton()->Handle()), platform::RectOf(61, 0, 15, 17));
   EXPECT_EQ(spin->SpinButton()->UpButton()->BoundsRect(), platform::RectOf(0, 0, 15, 8));
   EXPECT_EQ(spin->SpinButton()->DownButton()->BoundsRect(), platform::RectOf(0, 7, 15, 10));
   EXPECT_EQ(spin->EditRect(), (platform::Rect{0, 0, 60, 19}));
@@ -529,7 +424,17 @@ TEST_F(SpinFixture, TheMeasureWindowFieldsPlaceThePairAndTheTextArea) {
 TEST_F(SpinFixture, AHeightBelowTheMinimumIsRaised) {
   spin->SetBounds(8, 20, 81, 15);
   EXPECT_EQ(spin->Height(), 22);
+  EXPECT_EQ(platform::NativeWindowRect(spin->Handle()).Height(), 22);
   EXPECT_EQ(spin->SpinButton()->Height(), 17);
+}
+
+TEST_F(SpinFixture, AWindowMadeTooLowIsRaisedAtOnce) {
+  auto* low = new controls::TDoubSpin(&form);
+  low->SetAutoSize(false);
+  low->SetBounds(8, 100, 81, 15);
+  low->SetParent(&form);  // the window is made here
+  EXPECT_EQ(platform::NativeWindowRect(low->Handle()), platform::RectOf(8, 100, 81, 22));
+  EXPECT_EQ(low->SpinButton()->BoundsRect(), platform::RectOf(61, 0, 15, 17));
 }
 
 TEST_F(SpinFixture, WithoutTheSunkenBorderThePairSitsAtTheRightEdge) {
@@ -540,9 +445,9 @@ TEST_F(SpinFixture, WithoutTheSunkenBorderThePairSitsAtTheRightEdge) {
 }
 
 TEST_F(SpinFixture, OldStyleControlsUseTheFlatLayoutEvenWithCtl3D) {
-  platform::MetricsOverride figures;
-  figures.newStyleControls = false;
-  platform::OverrideMetrics(figures);
+  offscreen::Metrics metrics;
+  metrics.newStyleControls = false;
+  offscreen::SetMetrics(metrics);
   spin->SetBounds(8, 20, 81, 22);
   EXPECT_EQ(spin->SpinButton()->BoundsRect(), platform::RectOf(66, 1, 15, 19));
 }
@@ -552,28 +457,26 @@ TEST_F(SpinFixture, OldStyleControlsUseTheFlatLayoutEvenWithCtl3D) {
 
 class Doubling : public controls::TDoubSpin {
  public:
-  Doubling() : TDoubSpin(nullptr) {}
+  explicit Doubling(fw::TWinControl& parent) : TDoubSpin(nullptr) { SetParent(&parent); }
   void StepUp(fw::TObject*) override { SetValue(Value() * 2); }
   bool AcceptsKey(char key) const override { return key == 'x' || TDoubSpin::AcceptsKey(key); }
 };
 
-TEST(SpinOverrides, AStepUpOverrideDrivesTheUpArrowTheKeyAndTheWheel) {
-  Doubling spin;
-  spin.SetText("3");
-  fw::TSpinButton* pair = spin.SpinButton();
-  pair->Perform(platform::kWmLButtonDown, platform::kMkLButton, platform::MakeLParam(7, 3));
-  pair->Perform(platform::kWmLButtonUp, 0, platform::MakeLParam(7, 3));
-  EXPECT_EQ(spin.Text(), "6");
-  spin.Perform(platform::kWmKeyDown, platform::kVkUp, 0);
-  spin.Perform(platform::kWmMouseWheel, platform::MakeWParam(0, 120), 0);
-  EXPECT_EQ(spin.Text(), "24");
+TEST_F(SpinFixture, AStepUpOverrideDrivesTheUpArrowTheKeyAndTheWheel) {
+  Doubling doubling(form);
+  doubling.SetText("3");
+  doubling.SetFocus();
+  offscreen::Click(doubling.SpinButton()->Handle(), 7, 3);
+  EXPECT_EQ(doubling.Text(), "6");
+  offscreen::PressKey(platform::kVkUp);
+  offscreen::Wheel(120, doubling.Handle());
+  EXPECT_EQ(doubling.Text(), "24");
   // The down arrow still takes the inherited step.
-  pair->Perform(platform::kWmLButtonDown, platform::kMkLButton, platform::MakeLParam(7, 12));
-  pair->Perform(platform::kWmLButtonUp, 0, platform::MakeLParam(7, 12));
-  EXPECT_EQ(spin.Text(), "23.5");
-  spin.SetText("");
-  spin.Perform(platform::kWmChar, 'x', 0);
-  EXPECT_EQ(spin.Text(), "x");
+  offscreen::Click(doubling.SpinButton()->Handle(), 7, 12);
+  EXPECT_EQ(doubling.Text(), "23.5");
+  doubling.SetText("");
+  offscreen::TypeText("x");
+  EXPECT_EQ(doubling.Text(), "x");
 }
 
 TEST(SpinLifetime, DestroyingAFocusedFieldOnAFormRaisesNoEvents) {
@@ -585,6 +488,7 @@ TEST(SpinLifetime, DestroyingAFocusedFieldOnAFormRaisesNoEvents) {
     spin->SetMaxValue(10);
     spin->SetText("99");
     spin->SetFocus();
+    ASSERT_TRUE(spin->Focused());
     spin->OnChange = [&](fw::TObject*) { ++events; };
     spin->OnExit = [&](fw::TObject*) { ++events; };
   }

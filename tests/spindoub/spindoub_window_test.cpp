@@ -17,8 +17,8 @@
 #include "controls/spindoub.h"
 #include "framework/custom_edit.h"
 #include "host/key_input.h"
+#include "beep_hook.h"
 #include "platform/metrics.h"
-#include "platform/sound.h"
 #include "test_window.h"
 
 namespace {
@@ -85,7 +85,8 @@ class SpinWindow : public ::testing::Test {
     other->SetParent(&window);
     other->SetBounds(100, 20, 81, 22);
     other->SetFocus();
-    platform::ResetBeepCount();
+    EXPECT_TRUE(beeps.Installed()) << "the program's beeps go through its import of MessageBeep";
+    beeps.Reset();
     changes.clear();
   }
   ~SpinWindow() override {
@@ -97,7 +98,7 @@ class SpinWindow : public ::testing::Test {
   void SetTextQuietly(const std::string& text) {
     spin->SetText(text);
     changes.clear();
-    platform::ResetBeepCount();
+    beeps.Reset();
   }
   void Char(char c) { SendMessageA(Edit(), WM_CHAR, static_cast<unsigned char>(c), 1); }
   void Wheel(int delta) {
@@ -114,6 +115,7 @@ class SpinWindow : public ::testing::Test {
   void ReleaseArrow(int x, int y) { SendMessageA(Pair(), WM_LBUTTONUP, 0, MAKELPARAM(x, y)); }
 
   wintest::TTestWindow& window = wintest::SharedWindow();
+  wintest::BeepHook beeps;
   RecordingSpin* spin = nullptr;
   fw::TCustomEdit* other = nullptr;
   std::vector<std::string> changes;
@@ -179,7 +181,7 @@ TEST_F(SpinWindow, TypedCharactersAreFilteredOnTheRealEdit) {
   SetTextQuietly("");
   for (char c : std::string("1a2\r.5+")) Char(c);
   EXPECT_EQ(spin->Text(), "12.5");
-  EXPECT_EQ(platform::BeepCount(), 3);
+  EXPECT_EQ(beeps.Count(), 3);
   EXPECT_EQ(changes, (std::vector<std::string>{"1", "12", "12.", "12.5"}));
   Char('\b');
   EXPECT_EQ(spin->Text(), "12.");
@@ -205,7 +207,7 @@ TEST_F(SpinWindow, SynthesisedKeyboardInputIsFilteredToo) {
     GTEST_SKIP() << "synthesised keyboard input does not reach the window on this display";
   }
   EXPECT_EQ(spin->Text(), "12");
-  EXPECT_EQ(platform::BeepCount(), 1);
+  EXPECT_EQ(beeps.Count(), 1);
 }
 
 TEST_F(SpinWindow, UpAndDownKeysStep) {
@@ -231,7 +233,7 @@ TEST_F(SpinWindow, EveryWheelEventIsOneStep) {
   spin->SetReadOnly(true);
   Wheel(120);
   EXPECT_EQ(spin->Text(), "16");
-  EXPECT_EQ(platform::BeepCount(), 0);
+  EXPECT_EQ(beeps.Count(), 0);
 }
 
 TEST_F(SpinWindow, PasteIsRefusedWhereAPlainEditPastes) {
@@ -284,7 +286,7 @@ TEST_F(SpinWindow, EveryPasteRouteIsRefusedWhereAPlainEditPastes) {
     wintest::Pump(50);
     EXPECT_EQ(spin->Text(), "15.5");
     EXPECT_TRUE(changes.empty());
-    EXPECT_EQ(platform::BeepCount(), 0) << "refused silently";
+    EXPECT_EQ(beeps.Count(), 0) << "refused silently";
 
     // The same route pastes into a plain edit: the input did arrive.
     other->SetText("1");

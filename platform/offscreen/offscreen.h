@@ -1,0 +1,109 @@
+#pragma once
+// The offscreen window system's controls for tests. Only test code includes this header; the
+// product never calls it, and the Windows builds do not have it at all.
+//
+// The native build (tests, benchmarks, fuzz targets) runs the framework on a small window system
+// of its own instead of Win32: windows in a tree with owner and parent, the default handling of
+// the system (text, activation, the wheel handed to the parent), the system classes the
+// framework builds on (EDIT, BUTTON, STATIC, LISTBOX, COMBOBOX), the frames of window styles,
+// visibility, enabled state, keyboard focus and activation in the system's order, mouse capture,
+// timers, posted messages, message boxes, beeps and fixed text metrics. Nothing is drawn and
+// nothing waits: time passes only when a test advances it, a box is answered at once, and input
+// is what a test hands in here.
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/messages.h"
+#include "platform/window_handle.h"
+
+namespace platform::offscreen {
+
+// ---- Time and timers
+// Lets `milliseconds` pass: every timer that falls due meanwhile ticks (WM_TIMER, in the order
+// they fall due, each as often as it is due), with the posted messages dispatched before each.
+void AdvanceTime(unsigned milliseconds);
+// The interval of a running timer of the window, or nothing when it does not run.
+std::optional<unsigned> TimerInterval(WindowHandle window, std::uintptr_t id);
+
+// ---- Keyboard
+// Holds a key down (kVkShift, kVkControl, kVkMenu...) until released: KeyIsDown reports it.
+void HoldKey(unsigned virtualKey, bool down);
+// A key pressed and released while the held keys stay as they are: WM_KEYDOWN, the character the
+// key types (as the system's translation gives it: letters, digits, Backspace, Tab, Return,
+// Escape, space; Ctrl with a letter gives its control code), to the window that has the focus,
+// then WM_KEYUP to the window that has it after that.
+void PressKey(unsigned virtualKey);
+// WM_CHAR for each byte of `text`, to the window that has the focus.
+void TypeText(std::string_view text);
+
+// ---- Mouse
+// A mouse message at a point of `window`'s client area, with the buttons in `keys` (kMkLButton...).
+// While a window holds the capture it gets the message instead, at the same point of the screen.
+void Mouse(unsigned msg, WindowHandle window, int x, int y, WParam keys = 0);
+// A left-button press and release at the point.
+void Click(WindowHandle window, int x, int y);
+// WM_MOUSEWHEEL with the delta, to the window that has the focus (or to `window` when given).
+void Wheel(int delta, WindowHandle window = nullptr);
+
+// ---- Clipboard
+void SetClipboardText(std::string text);
+std::string ClipboardText();
+
+// ---- What the user would have seen and heard
+struct MessageBoxRecord {
+  WindowHandle owner = nullptr;
+  std::string text;
+  std::string caption;
+  std::uint32_t flags = 0;
+};
+// Every box shown since the start or the last ClearMessageBoxes, oldest first.
+const std::vector<MessageBoxRecord>& MessageBoxes();
+void ClearMessageBoxes();
+// Called while a box is up, in place of the user; its result is the button pressed. Without one
+// every box is answered with OK (1) at once.
+void SetMessageBoxHandler(std::function<int(const MessageBoxRecord&)> handler);
+// System beeps since the start or the last ResetBeeps.
+int Beeps();
+void ResetBeeps();
+
+// ---- Metrics
+// The figures the window system gives: a font's line height is its character height plus the
+// internal leading; the default font's line height; the thin border; whether controls are drawn
+// in the new 3-D style.
+struct Metrics {
+  int internalLeading = 2;
+  int defaultFontLineHeight = 16;
+  int thinBorderHeight = 1;
+  bool newStyleControls = true;
+};
+void SetMetrics(const Metrics& metrics);
+// Back to the figures above.
+void ResetMetrics();
+
+// ---- Windows
+bool IsWindow(WindowHandle window);
+// Visible with every ancestor.
+bool IsWindowVisible(WindowHandle window);
+bool IsWindowEnabled(WindowHandle window);
+WindowHandle ActiveWindow();
+WindowHandle ParentOf(WindowHandle window);
+// The window's class as it was registered ("TDoubSpin") and the system class it builds on
+// ("EDIT"; empty for a class of its own).
+std::string ClassNameOf(WindowHandle window);
+std::string BaseClassOf(WindowHandle window);
+std::uint32_t StyleOf(WindowHandle window);
+std::uint32_t ExStyleOf(WindowHandle window);
+// How many windows exist now.
+int WindowCount();
+// Whether a window asks to be painted; painting happens when posted messages are dispatched.
+bool NeedsPaint(WindowHandle window);
+// Pretends that the windows' thread is gone (a process ended from another thread): the windows
+// stay, but WindowOfCallingThread says no for every one of them.
+void SetWindowThreadGone(bool gone);
+
+}  // namespace platform::offscreen
