@@ -1,7 +1,5 @@
 #include "framework/combo_box.h"
 
-#include "platform/window.h"
-
 namespace fw {
 namespace {
 
@@ -18,10 +16,7 @@ constexpr int kListItemHeight = 16;
 
 }  // namespace
 
-TCustomComboBox::TCustomComboBox(TComponent* owner)
-    : TWinControl(owner), items_(kComboBoxMessages) {
-  SetTabStop(true);
-  SetColor(clWindow);
+TCustomComboBox::TCustomComboBox(TComponent* owner) : TItemsControl(owner, kComboBoxMessages) {
   SetBounds(0, 0, 145, 21);
 }
 
@@ -34,13 +29,6 @@ void TCustomComboBox::CreateParams(TCreateParams& params) const {
   params.height += dropDownCount_ * kListItemHeight;
 }
 
-void TCustomComboBox::CreateWnd() {
-  TWinControl::CreateWnd();
-  if (platform::WindowHandle window = HandleIfAllocated()) {
-    items_.MoveInto(window);
-  }
-}
-
 void TCustomComboBox::CNCommand(platform::Message& message) {
   message.result = 0;
   if (platform::HighWord(message.wParam) == kCbnSelChange) {
@@ -48,16 +36,7 @@ void TCustomComboBox::CNCommand(platform::Message& message) {
   }
 }
 
-void TCustomComboBox::WMDestroy(platform::Message& message) {
-  items_.TakeFrom(HandleIfAllocated());  // the window still answers here
-  TWinControl::WMDestroy(message);
-}
-
-void TCustomComboBox::Change() {
-  if (OnChange && !Destroying()) {
-    OnChange(this);
-  }
-}
+void TCustomComboBox::Change() { Raise(OnChange, this); }
 
 void TComboBox::CreateParams(TCreateParams& params) const {
   TCustomComboBox::CreateParams(params);

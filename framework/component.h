@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -54,6 +55,15 @@ class TComponent : public TObject {
   bool Destroying() const { return destroying_; }
 
  protected:
+  // Raises an event: calls the handler the owner attached, if any, unless the component is being
+  // destroyed.
+  template <class Event, class... Args>
+  void Raise(const Event& event, Args&&... args) {
+    if (event && !destroying_) {
+      event(std::forward<Args>(args)...);
+    }
+  }
+
   // Called on an owner after a component was added to or is about to leave its list.
   virtual void ComponentInserted(TComponent* component);
   virtual void ComponentRemoving(TComponent* component);

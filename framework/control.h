@@ -12,6 +12,11 @@
 //
 // Writing a new windowed class: see docs/windowed-classes.md.
 //
+// The code, by job: control.cpp (TControl), win_control.cpp (a windowed control's window: made,
+// destroyed, written and read), message_dispatch.cpp (its messages and their handlers), focus.cpp
+// (tab order and focus), mouse_routing.cpp (mouse input for child controls without a window, and
+// capture); control_tree.h walks a tree of controls.
+//
 // Focus: SetFocus/Focused/CanFocus use the window system's keyboard focus (SetFocus makes the
 // window first when it can).
 // Timers: StartTimer/StopTimer run one timer per control: a WM_TIMER of the control's window (of
@@ -187,21 +192,9 @@ class TControl : public TComponent {
   unsigned timerInterval_ = 0;
 };
 
-// What CreateParams fills in for the window to be made.
-struct TCreateParams {
-  std::string className;   // the window class of our own (named after the framework class)
-  std::string baseClass;   // the system class it copies, or empty
-  std::uint32_t classStyle = 0;
-  int background = -1;     // system colour index of the class background, -1: none
-  std::string text;
-  std::uint32_t style = 0;
-  std::uint32_t exStyle = 0;
-  int x = 0;
-  int y = 0;
-  int width = 0;
-  int height = 0;
-  platform::WindowHandle parent = nullptr;
-};
+// What CreateParams fills in for the window to be made: the window system's own description of a
+// window, handed to it as it is.
+using TCreateParams = platform::NativeWindowParams;
 
 class TWinControl : public TControl, private platform::MessageTarget {
  public:
@@ -252,6 +245,9 @@ class TWinControl : public TControl, private platform::MessageTarget {
   // one included. More than one: a handler below the current message runs a message loop (a
   // message box, a menu) that dispatched it.
   static int HandlerDepth();
+  // Runs `task` once the outermost of the handlers running now has returned (a task given twice
+  // before then runs once).
+  static void AfterOutermostHandler(void (*task)());
 
   void WndProc(platform::Message& message) override;
   void DefaultHandler(platform::Message& message) override;
@@ -265,6 +261,9 @@ class TWinControl : public TControl, private platform::MessageTarget {
 
  protected:
   virtual void CreateParams(TCreateParams& params) const;
+  // The frame of a field (an edit, a list): the sunken 3-D edge with Ctl3D on a system that draws
+  // new-style controls, a thin border otherwise.
+  void AddSunkenEdge(TCreateParams& params) const;
   // Makes the window from CreateParams and gives it the font; overrides write further state
   // after calling it.
   virtual void CreateWnd();
@@ -321,7 +320,10 @@ class TWinControl : public TControl, private platform::MessageTarget {
   void RemoveControl(TControl* control);
   TControl* ControlAtPos(int x, int y) const;
   bool RouteMouse(platform::Message& message);
+  void CaptureChanged(const platform::Message& message);
   TWinControl* ChildWithHandle(platform::WindowHandle window) const;
+  // Hands a key message's key to `hook` and passes the message on unless the hook consumed it.
+  void PassKey(platform::Message& message, void (TWinControl::*hook)(unsigned&, TShiftState));
   void UpdateBoundsFromWindow();
   void StartTimers();
 

@@ -93,11 +93,7 @@ void TCustomEdit::CreateParams(TCreateParams& params) const {
   if (readOnly_) {
     params.style |= platform::kEsReadOnly;
   }
-  if (Ctl3D() && platform::NewStyleControls()) {
-    params.exStyle |= platform::kWsExClientEdge;
-  } else {
-    params.style |= platform::kWsBorder;
-  }
+  AddSunkenEdge(params);
 }
 
 void TCustomEdit::CreateWnd() {
@@ -205,9 +201,7 @@ void TCustomEdit::CNCommand(Message& m) {
 
 void TCustomEdit::Change() {
   text_ = GetText();
-  if (OnChange && !Destroying()) {
-    OnChange(this);
-  }
+  Raise(OnChange, this);
 }
 
 }  // namespace fw

@@ -280,6 +280,7 @@ void TCustomForm::WndProc(Message& m) {
             releaseWaits_ = true;
             nextWaiting_ = firstWaiting;
             firstWaiting = this;
+            AfterOutermostHandler(&TCustomForm::PostWaitingReleases);
           }
           return;
         }

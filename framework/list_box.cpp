@@ -1,8 +1,6 @@
 #include "framework/list_box.h"
 
-#include "platform/metrics.h"
 #include "platform/window_styles.h"
-#include "platform/window.h"
 
 namespace fw {
 namespace {
@@ -18,9 +16,7 @@ constexpr std::uint32_t kWsVScroll = 0x00200000;
 
 }  // namespace
 
-TCustomListBox::TCustomListBox(TComponent* owner) : TWinControl(owner), items_(kListBoxMessages) {
-  SetTabStop(true);
-  SetColor(clWindow);
+TCustomListBox::TCustomListBox(TComponent* owner) : TItemsControl(owner, kListBoxMessages) {
   SetBounds(0, 0, 121, 97);
 }
 
@@ -29,18 +25,7 @@ void TCustomListBox::CreateParams(TCreateParams& params) const {
   params.className = "TCustomListBox";
   params.baseClass = "LISTBOX";
   params.style |= kLbsNotify | kWsVScroll;
-  if (Ctl3D() && platform::NewStyleControls()) {
-    params.exStyle |= platform::kWsExClientEdge;
-  } else {
-    params.style |= platform::kWsBorder;
-  }
-}
-
-void TCustomListBox::CreateWnd() {
-  TWinControl::CreateWnd();
-  if (platform::WindowHandle window = HandleIfAllocated()) {
-    items_.MoveInto(window);
-  }
+  AddSunkenEdge(params);
 }
 
 void TCustomListBox::CNCommand(platform::Message& message) {
@@ -48,11 +33,6 @@ void TCustomListBox::CNCommand(platform::Message& message) {
   if (platform::HighWord(message.wParam) == kLbnSelChange) {
     Click();
   }
-}
-
-void TCustomListBox::WMDestroy(platform::Message& message) {
-  items_.TakeFrom(HandleIfAllocated());  // the window still answers here
-  TWinControl::WMDestroy(message);
 }
 
 void TListBox::CreateParams(TCreateParams& params) const {

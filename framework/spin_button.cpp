@@ -111,25 +111,20 @@ void TTimerSpeedButton::Paint(platform::PaintSession& session) {
 // TSpinButton
 
 TSpinButton::TSpinButton(TComponent* owner) : TWinControl(owner) {
-  upButton_ = new TTimerSpeedButton(this);
-  upButton_->SetDirection(platform::ArrowDirection::kUp);
-  upButton_->SetParent(this);
-  upButton_->OnClick = [this](TObject*) {
-    if (OnUpClick && !Destroying()) {
-      OnUpClick(this);
-    }
-  };
-  downButton_ = new TTimerSpeedButton(this);
-  downButton_->SetDirection(platform::ArrowDirection::kDown);
-  downButton_->SetParent(this);
-  downButton_->OnClick = [this](TObject*) {
-    if (OnDownClick && !Destroying()) {
-      OnDownClick(this);
-    }
-  };
+  upButton_ = MakeArrow(platform::ArrowDirection::kUp, OnUpClick);
+  downButton_ = MakeArrow(platform::ArrowDirection::kDown, OnDownClick);
   SetTabStop(false);
   SetBounds(0, 0, 20, 18);
   AdjustArrows();
+}
+
+TTimerSpeedButton* TSpinButton::MakeArrow(platform::ArrowDirection direction, const TNotifyEvent& onClick) {
+  auto* arrow = new TTimerSpeedButton(this);
+  arrow->SetDirection(direction);
+  arrow->SetParent(this);
+  // A click of the arrow is a click of the pair, with the pair as sender.
+  arrow->OnClick = [this, &onClick](TObject*) { Raise(onClick, this); };
+  return arrow;
 }
 
 void TSpinButton::SetBounds(int left, int top, int width, int height) {

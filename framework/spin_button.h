@@ -94,6 +94,7 @@ class TSpinButton : public TWinControl {
   void Paint(platform::PaintSession& session) override;
 
  private:
+  TTimerSpeedButton* MakeArrow(platform::ArrowDirection direction, const TNotifyEvent& onClick);
   void AdjustArrows();
   void FocusOnPress();
 

@@ -102,9 +102,6 @@ LResult ButtonProc(Window& w, Message& m) {
         w.needsPaint = true;
       }
       return m.result = 0;
-    case kWmSetFont:
-      w.font = reinterpret_cast<const FontDescription*>(m.wParam);
-      return m.result = 0;
     default:
       return DefaultProc(w, m);
   }

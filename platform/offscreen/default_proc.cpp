@@ -53,10 +53,6 @@ LResult DefaultProc(Window& window, Message& m) {
 
 LResult StaticProc(Window& window, Message& m) {
   switch (m.msg) {
-    case kWmSetFont:
-      window.font = reinterpret_cast<const FontDescription*>(m.wParam);
-      if (m.lParam != 0) window.needsPaint = true;
-      return m.result = 0;
     case kWmPaint:
       // The parent is asked for the colours of the text and the background.
       window.needsPaint = false;

@@ -169,11 +169,9 @@ LResult EditProc(Window& w, Message& m) {
       KeyDown(w, static_cast<unsigned>(m.wParam));
       return m.result = 0;
     case kWmCut:
-      Copy(w);
-      Clear(w);
-      return m.result = 0;
     case kWmCopy:
       Copy(w);
+      if (m.msg == kWmCut) Clear(w);
       return m.result = 0;
     case kWmPaste:
       Paste(w);
@@ -229,8 +227,7 @@ LResult EditProc(Window& w, Message& m) {
       w.edit.hasRect = false;  // the text area follows the new client area
       return m.result = 0;
     case kWmSetFont:
-      w.font = reinterpret_cast<const FontDescription*>(m.wParam);
-      w.edit.hasRect = false;
+      w.edit.hasRect = false;  // a new font resets the text area
       return m.result = 0;
     case kWmLButtonDown:
     case kWmLButtonDblClk: {

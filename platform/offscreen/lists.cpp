@@ -131,9 +131,6 @@ LResult ListBoxProc(Window& w, Message& m) {
     case kWmKeyDown:
       if (ArrowKey(w.list, m.wParam) && notify) NotifyParent(w, kLbnSelChange);
       return m.result = 0;
-    case kWmSetFont:
-      w.font = reinterpret_cast<const FontDescription*>(m.wParam);
-      return m.result = 0;
     default:
       return DefaultProc(w, m);
   }
@@ -152,9 +149,6 @@ LResult ComboBoxProc(Window& w, Message& m) {
       return m.result = 0;
     case kWmKeyDown:
       if (ArrowKey(w.list, m.wParam)) NotifyParent(w, kCbnSelChange);
-      return m.result = 0;
-    case kWmSetFont:
-      w.font = reinterpret_cast<const FontDescription*>(m.wParam);
       return m.result = 0;
     default:
       return DefaultProc(w, m);

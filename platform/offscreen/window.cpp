@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/keyboard.h"
 #include "platform/offscreen/window_system.h"
@@ -84,15 +85,15 @@ void ReleaseCaptureInside(WindowHandle handle) {
   }
 }
 
-// The focus goes nowhere: the window that had it hears so.
-void DropFocus() {
-  System& s = State();
-  const WindowHandle old = s.focus;
-  s.focus = nullptr;
+// Empties one of the system's places (the focus, the capture); the window that held it hears so.
+void Vacate(WindowHandle& place, unsigned msg) {
+  const WindowHandle old = std::exchange(place, nullptr);
   if (old != nullptr) {
-    Send(old, kWmKillFocus, 0, 0);
+    Send(old, msg, 0, 0);
   }
 }
+
+void DropFocus() { Vacate(State().focus, kWmKillFocus); }
 
 void SetActive(WindowHandle handle) {
   System& s = State();
@@ -268,6 +269,11 @@ LResult Send(WindowHandle handle, unsigned msg, WParam wParam, LParam lParam) {
 }
 
 LResult ClassProc(Window& window, Message& message) {
+  if (message.msg == kWmSetFont && window.kind != ClassKind::kOwn) {
+    // The system's controls draw with the font they are given (DefWindowProc keeps none).
+    window.font = reinterpret_cast<const FontDescription*>(message.wParam);
+    if (message.lParam != 0) window.needsPaint = true;
+  }
   switch (window.kind) {
     case ClassKind::kEdit:
       return EditProc(window, message);
@@ -766,14 +772,7 @@ void CaptureMouse(WindowHandle window) {
   }
 }
 
-void ReleaseMouse() {
-  System& s = State();
-  const WindowHandle old = s.capture;
-  s.capture = nullptr;
-  if (old != nullptr) {
-    Send(old, kWmCaptureChanged, 0, 0);
-  }
-}
+void ReleaseMouse() { offscreen::Vacate(State().capture, kWmCaptureChanged); }
 
 WindowHandle MouseCaptureWindow() { return State().capture; }
 

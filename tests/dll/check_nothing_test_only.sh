@@ -14,43 +14,35 @@ set -euo pipefail
 
 objdump=$1
 dll=$2
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+problems=()
 
-[[ -f $dll ]] || { echo "FAIL: $dll does not exist"; exit 1; }
-symbols=$("$objdump" -t -C "$dll")
-
-# --- the symbol table is there ------------------------------------------------------------
-for own in 'plugin::Initialize' 'fw::TWinControl::HandleMessage' 'controls::spin_rules::ReadText'; do
-  if ! grep -qF -- "$own" <<<"$symbols"; then
-    fail "the symbol table does not name $own: is the file stripped?"
-  fi
-done
-
-# --- nothing test-only ----------------------------------------------------------------------
-test_only='platform::offscreen::|testing::|gtest|MessageBoxCall|BeepCount|CountBeep|OverrideMetrics|MetricsOverride|Headless'
-found=$(grep -E -- "$test_only" <<<"$symbols" | sed -E 's/^.*\) //' | sort -u || true)
-if [[ -n $found ]]; then
-  fail "test-only symbols in the DLL:"$'\n'"$(head -20 <<<"$found")"
-else
-  echo "ok: $(grep -c '(sec' <<<"$symbols") symbols, none test-only"
-fi
-
-# --- sections -------------------------------------------------------------------------------
-allowed=' .text .data .rdata .eh_frame .pdata .xdata .bss .edata .idata .CRT .tls .rsrc .reloc '
-sections=$("$objdump" -h "$dll" | awk '$1 ~ /^[0-9]+$/ {print $2}')
-[[ -n $sections ]] || fail "no section headers found"
-for section in $sections; do
-  if [[ $section != .debug_* && $allowed != *" $section "* ]]; then
-    fail "section $section is not one the DLL should have"
-  fi
-done
-echo "sections: $(tr '\n' ' ' <<<"$sections")"
-
-if ((failures > 0)); then
-  echo "$failures check(s) failed"
+if [[ ! -f $dll ]]; then
+  echo "FAIL: $dll does not exist"
   exit 1
 fi
+symbols=$("$objdump" -t -C "$dll")
+
+# The symbol table is there and names the product's own code.
+for own in 'plugin::Initialize' 'fw::TWinControl::HandleMessage' 'controls::spin_rules::ReadText'; do
+  grep -qF -- "$own" <<<"$symbols" || problems+=("the symbol table does not name $own: is the file stripped?")
+done
+
+# Nothing test-only.
+test_only='platform::offscreen::|testing::|gtest|MessageBoxCall|BeepCount|CountBeep|OverrideMetrics|MetricsOverride|Headless'
+found=$(grep -E -- "$test_only" <<<"$symbols" | sed -E 's/^.*\) //' | sort -u || true)
+[[ -z $found ]] || problems+=("test-only symbols in the DLL:"$'\n'"$(head -20 <<<"$found")")
+
+# Only the sections such a DLL has.
+allowed=' .text .data .rdata .eh_frame .pdata .xdata .bss .edata .idata .CRT .tls .rsrc .reloc '
+sections=$("$objdump" -h "$dll" | awk '$1 ~ /^[0-9]+$/ {print $2}')
+[[ -n $sections ]] || problems+=("no section headers found")
+for section in $sections; do
+  [[ $section == .debug_* || $allowed == *" $section "* ]] ||
+    problems+=("section $section is not one the DLL should have")
+done
+
+if ((${#problems[@]} > 0)); then
+  printf 'FAIL: %s\n' "${problems[@]}"
+  exit 1
+fi
+echo "ok: $(grep -c '(sec' <<<"$symbols") symbols, none test-only; sections: $(tr '\n' ' ' <<<"$sections")"

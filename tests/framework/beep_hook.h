@@ -12,8 +12,6 @@ namespace wintest {
 class BeepHook {
  public:
   BeepHook();
-  BeepHook(const BeepHook&) = delete;
-  BeepHook& operator=(const BeepHook&) = delete;
   ~BeepHook();
 
   bool Installed() const { return hook_.Installed(); }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "framework/custom_edit.h"
+#include "multiline_edit.h"
 #include "platform/messages.h"
 #include "platform/offscreen/offscreen.h"
 #include "platform/window_styles.h"
@@ -17,18 +18,7 @@ namespace {
 
 namespace offscreen = platform::offscreen;
 
-// A single-line edit and a multi-line one, which the system notifies differently of a written
-// text (see TCustomEdit).
-class MultilineEdit : public fw::TCustomEdit {
- public:
-  MultilineEdit() : TCustomEdit(nullptr) {}
-
- protected:
-  void CreateParams(fw::TCreateParams& params) const override {
-    TCustomEdit::CreateParams(params);
-    params.style |= platform::kEsMultiline;
-  }
-};
+using edittest::MultilineEdit;
 
 class EditFixture : public ::testing::TestWithParam<bool> {
  protected:

@@ -8,23 +8,13 @@
 #include <string>
 
 #include "framework/custom_edit.h"
+#include "multiline_edit.h"
 #include "platform/window_styles.h"
 #include "test_window.h"
 
 namespace {
 
-// The multi-line kind sends no EN_CHANGE for WM_SETTEXT; the single-line kind does.
-class MultilineEdit : public fw::TCustomEdit {
- public:
-  MultilineEdit() : TCustomEdit(nullptr) {}
-
- protected:
-  void CreateParams(fw::TCreateParams& params) const override {
-    TCustomEdit::CreateParams(params);
-    params.className = "TestMultilineEdit";
-    params.style |= platform::kEsMultiline;
-  }
-};
+using edittest::MultilineEdit;
 
 class EditWindow : public ::testing::TestWithParam<bool> {
  protected:

@@ -1,13 +1,14 @@
-// A headless create/use/destroy cycle of the measure window and its components, for a memory
-// checker (valgrind memcheck in a build without sanitizers; ASan and LSan in the sanitizer
-// build): the host's calls make the window, the user types and calculates, the release and the
-// unload destroy it and save its fields, and the store reads a hostile file into a component of
-// every kind. Every allocation must be given back.
+// A create/use/destroy cycle of the measure window and its components, natively on the offscreen
+// window system, for a memory checker (valgrind memcheck in a build without sanitizers; ASan and
+// LSan in the sanitizer build): the host's calls make the window, the user types and calculates,
+// the release and the unload destroy it and save its fields, and the store reads a hostile file
+// into a component of every kind. Every allocation must be given back.
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <string>
 
@@ -42,10 +43,11 @@ void WriteSettings(const std::string& bytes) {
   out << bytes;
 }
 
+// The user's typing over the field's whole text, into its window.
 void Type(controls::TDoubSpin& field, const std::string& text) {
   field.SelectAll();
   for (char c : text) {
-    field.Perform(platform::kWmChar, static_cast<unsigned char>(c), 0);
+    platform::SendNativeMessage(field.Handle(), platform::kWmChar, static_cast<unsigned char>(c), 0);
   }
 }
 
@@ -116,7 +118,8 @@ TEST(StoreCycle, EveryKindLoadsAndSaves) {
   WriteSettings("1001->text\r\n1002->1\r\n1003->-5\r\n1004->2\r\n1005->99\r\n1006->1\r\n"
                 "\x54\x68\x6C\x69\x53\x5A\x6A\x6E\x59%v\r\n9991->slot\r\n");
   {
-    fw::TComponent form(nullptr);
+    // Each control on the form, with its window.
+    fw::TWinControl form(nullptr);
     form.SetName("Form1");
     auto* store = new settings::TAutoSave(&form);
     store->SetTag(1000);
@@ -135,6 +138,11 @@ TEST(StoreCycle, EveryKindLoadsAndSaves) {
     auto* group = new fw::TRadioGroup(&form);
     group->SetTag(1006);
     group->SetItems({"a", "b"});
+    for (fw::TWinControl* control : std::initializer_list<fw::TWinControl*>{edit, check, radio, list, combo, group}) {
+      control->SetParent(&form);
+    }
+    form.HandleNeeded();
+    ASSERT_TRUE(group->Button(1)->HandleAllocated());
     store->LoadSettings("measure.ini", form);
     EXPECT_EQ(edit->Text(), "text");
     EXPECT_TRUE(check->Checked());

@@ -46,6 +46,9 @@ std::string Name(unsigned msg) {
 class Recorder : public platform::MessageTarget {
  public:
   Recorder(std::string name, std::vector<std::string>& log) : name_(std::move(name)), log_(log) {}
+  Recorder(const Recorder&) = delete;
+  Recorder& operator=(const Recorder&) = delete;
+  ~Recorder() { platform::DestroyNativeWindow(window_); }
 
   WindowHandle Create(const std::string& baseClass, std::uint32_t style, WindowHandle parent,
                       platform::Rect rect = platform::RectOf(10, 20, 100, 50)) {
@@ -143,7 +146,6 @@ TEST(WindowSystem, FocusMovesBeforeTheOldWindowHearsSoAndAHiddenChildGivesItToIt
   platform::EnableNativeWindow(a.window(), false);
   platform::FocusWindow(a.window());
   EXPECT_EQ(platform::FocusedWindow(), top.window());
-  platform::DestroyNativeWindow(top.window());
 }
 
 TEST(WindowSystem, FocusInAnotherTopLevelWindowActivatesItFirst) {
@@ -158,33 +160,31 @@ TEST(WindowSystem, FocusInAnotherTopLevelWindowActivatesItFirst) {
   platform::FocusWindow(field.window());
   EXPECT_EQ(log, (std::vector<std::string>{"second:ACTIVATE(off)", "first:ACTIVATE(on)", "second:KILLFOCUS",
                                            "first:SETFOCUS", "first:KILLFOCUS", "field:SETFOCUS"}));
-  platform::DestroyNativeWindow(first.window());
-  platform::DestroyNativeWindow(second.window());
 }
 
-TEST(WindowSystem, CaptureChangesAreAnnouncedToTheWindowThatLosesIt) {
+// Two hidden top-level windows.
+class TwoWindows : public ::testing::Test {
+ protected:
+  TwoWindows() {
+    a.Create("", kTopLevel, nullptr);
+    b.Create("", kTopLevel, nullptr);
+    log.clear();
+  }
   std::vector<std::string> log;
-  Recorder a("a", log);
-  Recorder b("b", log);
-  a.Create("", kTopLevel, nullptr);
-  b.Create("", kTopLevel, nullptr);
+  Recorder a{"a", log};
+  Recorder b{"b", log};
+};
+
+TEST_F(TwoWindows, CaptureChangesAreAnnouncedToTheWindowThatLosesIt) {
   platform::CaptureMouse(a.window());
   platform::CaptureMouse(b.window());
   platform::ReleaseMouse();
   EXPECT_EQ(log.back(), "b:CAPTURECHANGED");
   EXPECT_EQ(std::count(log.begin(), log.end(), "a:CAPTURECHANGED"), 1);
   EXPECT_EQ(platform::MouseCaptureWindow(), nullptr);
-  platform::DestroyNativeWindow(a.window());
-  platform::DestroyNativeWindow(b.window());
 }
 
-TEST(WindowSystem, PostedMessagesWaitForTheLoopAndThoseOfDestroyedWindowsAreDropped) {
-  std::vector<std::string> log;
-  Recorder a("a", log);
-  Recorder b("b", log);
-  a.Create("", kTopLevel, nullptr);
-  b.Create("", kTopLevel, nullptr);
-  log.clear();
+TEST_F(TwoWindows, PostedMessagesWaitForTheLoopAndThoseOfDestroyedWindowsAreDropped) {
   EXPECT_TRUE(platform::PostNativeMessage(a.window(), platform::kWmUser, 0, 0));
   EXPECT_TRUE(platform::PostNativeMessage(b.window(), platform::kWmUser, 0, 0));
   EXPECT_TRUE(log.empty());
@@ -194,14 +194,9 @@ TEST(WindowSystem, PostedMessagesWaitForTheLoopAndThoseOfDestroyedWindowsAreDrop
   platform::ProcessPendingMessages();
   EXPECT_EQ(log, std::vector<std::string>{"a:USER"});
   EXPECT_FALSE(platform::PostNativeMessage(gone, platform::kWmUser, 0, 0));
-  platform::DestroyNativeWindow(a.window());
 }
 
-TEST(WindowSystem, TimersTickWhenTimePassesAndStopWithTheirWindow) {
-  std::vector<std::string> log;
-  Recorder a("a", log);
-  a.Create("", kTopLevel, nullptr);
-  log.clear();
+TEST_F(TwoWindows, TimersTickWhenTimePassesAndStopWithTheirWindow) {
   platform::StartTimer(a.window(), 7, 100);
   offscreen::AdvanceTime(350);
   EXPECT_EQ(log, (std::vector<std::string>{"a:TIMER", "a:TIMER", "a:TIMER"}));
@@ -241,7 +236,6 @@ TEST(SystemClasses, AnEditNotifiesItsParentOfEveryChangeAndAButtonOfItsClick) {
                                                 "top:COMMAND(512)", "top:COMMAND(0)"}));
   EXPECT_EQ(platform::NativeText(edit.window()), "312") << "a written text leaves the caret at its start";
   EXPECT_EQ(platform::FocusedWindow(), button.window()) << "a clicked button takes the focus";
-  platform::DestroyNativeWindow(top.window());
 }
 
 TEST(SystemClasses, AChildNeedsAParentAndAnUnknownClassMakesNoWindow) {

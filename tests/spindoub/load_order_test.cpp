@@ -9,26 +9,11 @@
 
 #include "controls/decimal_separator.h"
 #include "controls/doub_spin_description.h"
+#include "distance_field.h"
 
 namespace {
 
-controls::DoubSpinDescription DistanceField() {
-  controls::DoubSpinDescription d;
-  d.name = "edd";
-  d.tag = 1001;
-  d.left = 8;
-  d.top = 20;
-  d.width = 81;
-  d.height = 22;
-  d.increment = 0.5;
-  d.precision = 15;
-  d.maxValue = 10000;
-  d.errValue = 10;
-  d.alwaysSeparator = false;
-  d.tabOrder = 1;
-  d.value = 15.5;
-  return d;
-}
+using spintest::DistanceField;
 
 class LoadOrder : public ::testing::Test {
  protected:

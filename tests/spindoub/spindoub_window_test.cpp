@@ -14,6 +14,7 @@
 
 #include "controls/decimal_separator.h"
 #include "controls/doub_spin_description.h"
+#include "distance_field.h"
 #include "controls/spindoub.h"
 #include "framework/custom_edit.h"
 #include "host/key_input.h"
@@ -34,22 +35,7 @@ class RecordingSpin : public controls::TDoubSpin {
   std::vector<platform::Rect> requested;
 };
 
-controls::DoubSpinDescription DistanceField() {
-  controls::DoubSpinDescription d;
-  d.tag = 1001;
-  d.left = 8;
-  d.top = 20;
-  d.width = 81;
-  d.height = 22;
-  d.increment = 0.5;
-  d.precision = 15;
-  d.maxValue = 10000;
-  d.errValue = 10;
-  d.alwaysSeparator = false;
-  d.tabOrder = 1;
-  d.value = 15.5;
-  return d;
-}
+using spintest::DistanceField;
 
 void PutOnClipboard(HWND owner, const std::string& text) {
   ASSERT_TRUE(OpenClipboard(owner));

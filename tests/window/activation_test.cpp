@@ -1,4 +1,5 @@
-// The host's activation and finalisation calls without windows: one window however often it is
+// The host's activation and finalisation calls, natively on the offscreen window system: one
+// window however often it is
 // activated, the deferred release and the reference that follows the window's life, unloading
 // with the window alive, and the cases the calling order leaves open (activation after
 // finalisation, a second finalisation).

@@ -1,6 +1,6 @@
-// Forms, labels and buttons without windows: the lifetime of a form (create and destroy events,
-// closing, the deferred release, the application's teardown), its first showing, Tab, the
-// labels' sizing and the buttons' clicks.
+// Forms, labels and buttons, natively on the offscreen window system: the lifetime of a form
+// (create and destroy events, closing, the deferred release, the application's teardown), its
+// first showing, Tab, the labels' sizing and the buttons' clicks.
 
 #include "framework/form.h"
 

@@ -1,4 +1,5 @@
-// The measure window without windows: built from its description (components, places,
+// The measure window, natively (its windows are the offscreen window system's): built from its
+// description (components, places,
 // captions, fonts, tab order, tags, the fields' first values), the settings file read at creation
 // and written at destruction, and the Calculate button.
 
