@@ -146,21 +146,27 @@ bool ReadImageFile(const std::string& path, Image& image, std::string& reason) {
     reason = Reason(result, path);
     return false;
   }
-  if (width == 0 || height == 0 || width > kMaxImageSide || height > kMaxImageSide ||
+  if (width == 0 || height == 0) {
+    reason = "the picture has no pixels";
+    return false;
+  }
+  if (width > kMaxImageSide || height > kMaxImageSide ||
       static_cast<long long>(width) * height > kMaxImagePixels) {
     reason = "the picture is too large (" + std::to_string(width) + " x " +
              std::to_string(height) + " pixels)";
     return false;
   }
-  // Every pixel format the codecs give converts to 32-bit blue, green, red and alpha; the host
-  // shows transparent parts on white.
+  // Every pixel format the codecs give converts to 32-bit blue, green, red and alpha, here a band
+  // of rows at a time; the host shows transparent parts on white.
   result = WICConvertBitmapSource(GUID_WICPixelFormat32bppBGRA, frame.Get(), pixels.Out());
   Image read;
   std::vector<std::uint8_t> band;
   constexpr UINT kBandRows = 64;
   try {
-    read.bgr.resize(static_cast<std::size_t>(width) * height * 3);
-    band.resize(static_cast<std::size_t>(width) * 4 * std::min(kBandRows, height));
+    if (SUCCEEDED(result)) {
+      read.bgr.resize(static_cast<std::size_t>(width) * height * 3);
+      band.resize(static_cast<std::size_t>(width) * 4 * std::min(kBandRows, height));
+    }
   } catch (const std::bad_alloc&) {
     result = E_OUTOFMEMORY;
   }

@@ -68,6 +68,18 @@ TEST(ReadImageFile, TransparentPartsOfAPngShowOnWhite) {
   EXPECT_EQ(image.Pixel(3, 0), 0x7F7F7Fu);  // 255 * 127 / 255
 }
 
+// The header of an uncompressed 24-bit BMP file of that size, without its pixels.
+std::string BmpHeader(std::uint32_t width, std::uint32_t height) {
+  std::string bytes = "BM";
+  for (const std::uint32_t field : {54u, 0u, 54u, 40u, width, height, 0x180001u, 0u, 0u, 2835u,
+                                    2835u, 0u, 0u}) {
+    for (int i = 0; i < 4; ++i) {
+      bytes.push_back(static_cast<char>((field >> (8 * i)) & 0xFFu));
+    }
+  }
+  return bytes;
+}
+
 TEST(ReadImageFile, RefusesWhatIsNoPictureWithTheReason) {
   settings_test::TempFolder folder;
   struct Case {
@@ -86,6 +98,9 @@ TEST(ReadImageFile, RefusesWhatIsNoPictureWithTheReason) {
       {"cut.gif", std::string("GIF89a\x10\0", 8), "the GIF picture is damaged or incomplete"},
       {"cut.bmp", std::string("BM\x36\0\0\0\0\0", 8), "the BMP picture is damaged or incomplete"},
       {"cut.tif", std::string("II*\0\x08\0\0\0", 8), "the TIFF picture is damaged or incomplete"},
+      // Sizes are refused from the header, before any pixel is read.
+      {"wide.bmp", BmpHeader(30001, 1), "the picture is too large (30001 x 1 pixels)"},
+      {"huge.bmp", BmpHeader(10000, 5001), "the picture is too large (10000 x 5001 pixels)"},
   };
   for (const Case& c : cases) {
     const std::string path = folder.File(c.name);
