@@ -7,13 +7,14 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdlib>
+#include <cstdint>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "host/bitmap.h"
 #include "host/host_service.h"
-#include "host/main_window.h"
 #include "host/screen_capture.h"
 #include "measure/host_protocol.h"
 #include "tests/settings/temp_folder.h"
