@@ -1,23 +1,9 @@
 #include "host/bitmap.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace host {
 namespace {
-
-std::uint32_t Read32(const std::string& bytes, std::size_t at) {
-  std::uint32_t value = 0;
-  for (std::size_t i = 0; i < 4; ++i) {
-    value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[at + i])) << (8 * i);
-  }
-  return value;
-}
-
-std::uint16_t Read16(const std::string& bytes, std::size_t at) {
-  return static_cast<std::uint16_t>(static_cast<unsigned char>(bytes[at]) |
-                                    (static_cast<unsigned char>(bytes[at + 1]) << 8));
-}
 
 void Put32(std::string& bytes, std::uint32_t value) {
   for (int i = 0; i < 4; ++i) {
@@ -52,48 +38,6 @@ void Image::SetPixel(int x, int y, std::uint32_t colour) {
   bgr[at] = static_cast<std::uint8_t>((colour >> 16) & 0xFFu);
   bgr[at + 1] = static_cast<std::uint8_t>((colour >> 8) & 0xFFu);
   bgr[at + 2] = static_cast<std::uint8_t>(colour & 0xFFu);
-}
-
-std::optional<Image> ReadBmp(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    return std::nullopt;
-  }
-  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (bytes.size() < 54 || bytes[0] != 'B' || bytes[1] != 'M') {
-    return std::nullopt;
-  }
-  const std::uint32_t dataOffset = Read32(bytes, 10);
-  const std::uint32_t headerSize = Read32(bytes, 14);
-  const auto width = static_cast<std::int32_t>(Read32(bytes, 18));
-  const auto rawHeight = static_cast<std::int32_t>(Read32(bytes, 22));
-  const std::uint16_t bits = Read16(bytes, 28);
-  const std::uint32_t compression = Read32(bytes, 30);
-  if (headerSize < 40 || bits != 24 || compression != 0 || width <= 0 || rawHeight == 0 ||
-      width > 30000 || rawHeight > 30000 || rawHeight < -30000) {
-    return std::nullopt;
-  }
-  const bool bottomUp = rawHeight > 0;
-  const int height = bottomUp ? rawHeight : -rawHeight;
-  const std::size_t rowBytes = RowBytes(width);
-  if (dataOffset > bytes.size() ||
-      bytes.size() - dataOffset < rowBytes * static_cast<std::size_t>(height)) {
-    return std::nullopt;
-  }
-  Image image;
-  image.width = width;
-  image.height = height;
-  image.bgr.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 3);
-  for (int y = 0; y < height; ++y) {
-    const int fileRow = bottomUp ? height - 1 - y : y;
-    const std::size_t from = dataOffset + static_cast<std::size_t>(fileRow) * rowBytes;
-    std::copy(
-        bytes.begin() + static_cast<std::ptrdiff_t>(from),
-        bytes.begin() + static_cast<std::ptrdiff_t>(from + static_cast<std::size_t>(width) * 3),
-        image.bgr.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) *
-                                                        static_cast<std::size_t>(width) * 3));
-  }
-  return image;
 }
 
 bool WriteBmp(const std::string& path, const Image& image) {

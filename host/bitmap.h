@@ -1,9 +1,8 @@
 #pragma once
 // Pictures as the host stand-in handles them: 24-bit colour, rows top to bottom, and the
-// uncompressed 24-bit BMP file format they are read from and written to.
+// uncompressed 24-bit BMP file format they are written to (host/image_file.h reads them).
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +19,6 @@ struct Image {
   void SetPixel(int x, int y, std::uint32_t colour);
 };
 
-// Reads an uncompressed 24-bit BMP file (bottom-up or top-down rows); empty on any other file.
-std::optional<Image> ReadBmp(const std::string& path);
 // Writes the picture as an uncompressed 24-bit BMP file; false when it cannot be written.
 bool WriteBmp(const std::string& path, const Image& image);
 

@@ -139,6 +139,8 @@ std::string Usage() {
          "the\n"
          "window is closed and activated again, finalised, released and unloaded, and the\n"
          "settings file is shown. Script commands: see host/script.h.\n"
+         "--interactive opens a window for a person; --image FILE shows a BMP, PNG, JPEG, GIF or\n"
+         "TIFF file in it (default: a test chart).\n"
          "The scene (integers are 32-bit signed, from -2147483648 to 2147483647):\n"
          "  --no-image           no image is open: command 16 answers 0\n"
          "  --width N            the image's width (default 1000; 0 or less is allowed)\n"

@@ -34,7 +34,8 @@ struct Options {
 //   --screenshot FILE saves the window as a BMP file after the default scene's calculation
 //   --timing          prints activate_first_ms=... and calculate_ms=... and ends
 //   --interactive     opens a main window with an image for a person to use
-//   --image FILE      the interactive mode's image, a 24-bit BMP file (default: a test chart)
+//   --image FILE      the interactive mode's image: a BMP, PNG, JPEG, GIF or TIFF file
+//                     (default: a test chart)
 //   --no-image        no image is open
 //   --width N         the image's width in pixels (default 1000; 0 or less is allowed)
 //   --height N        its height (default 750)

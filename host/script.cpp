@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "host/bitmap.h"
+#include "host/image_file.h"
 #include "host/main_window.h"
 #include "host/plugin_window.h"
 #include "host/report.h"
@@ -161,6 +162,13 @@ class Runner {
         if (!ReadPoint(words[i], point)) return Fail("points needs X,Y pairs, not " + words[i]);
         scene.points.push_back(point);
       }
+    } else if (command == "open") {
+      // A file the host cannot read leaves it with no image open, and the script goes on.
+      if (words.size() < 2) return Fail("open needs a file");
+      Image image;
+      std::string message;
+      OpenImage(Rest(line, 1), scene, image, message);
+      out_ << message << '\n';
     } else if (command == "image" || command == "no-image") {
       scene.imageOpen = command == "image";
     } else if (command == "width") {

@@ -17,6 +17,10 @@
 //   screenshot PATH                 saves the window as a 24-bit BMP file
 //   points [X,Y ...] | image | no-image | width N | fail-point I | deliver-all
 //                                   change what the host serves
+//   open FILE                       opens a picture file (BMP, PNG, JPEG, GIF, TIFF) as the image
+//                                   served, with no marked points, and prints "image: W x H"; a
+//                                   file that cannot be read is said so ("cannot open FILE: ...")
+//                                   and leaves no image open
 //   fpu CW [MXCSR]                  the host's floating-point environment from now on: the x87
 //                                   control word and the SSE register (as --fpu, --mxcsr)
 //   thread-fpu                      starts a thread and prints the floating-point environment

@@ -51,51 +51,58 @@ PointAnswer AskPoint(HostLink& host, std::int32_t image, std::int32_t index,
   return *found != 0 && written ? PointAnswer::kDelivered : PointAnswer::kNotDelivered;
 }
 
-}  // namespace
+// The selection's distance in pixels and the image's width, or a failure code in `ratio`.
+struct Selection {
+  double ratio = kMeasureFailed;  // distance / width, or kMeasureFailed / kPointNotDelivered
+  double distance = 0;
+  std::int32_t width = 0;
+};
 
-double MeasureSelection(HostLink& host) {
+Selection Failed(double code) { return Selection{code, 0, 0}; }
+
+Selection MeasurePoints(HostLink& host) {
   const std::optional<std::int32_t> image =
       Ask(host, kImageCommand, kImageSelector, nullptr, nullptr);
   if (!image) {
-    return kMeasureFailed;
+    return Failed(kMeasureFailed);
   }
   if (*image == 0) {
     ShowError("No images opened inside Velicore");
-    return kMeasureFailed;
+    return Failed(kMeasureFailed);
   }
 
   // Preset, so that a host which writes no width is caught like a zero width.
   std::int32_t width = 0;
   std::int32_t unused = 0;
   if (!Ask(host, kSizeCommand, *image, &width, &unused)) {
-    return kMeasureFailed;
+    return Failed(kMeasureFailed);
   }
   if (width <= 0) {
     ShowError("The image has no width");
-    return kMeasureFailed;
+    return Failed(kMeasureFailed);
   }
 
   std::int32_t count = kCountMarker;
   std::int32_t countOther = kCountMarker;
   if (!Ask(host, kPointsCommand, *image, &count, &countOther)) {
-    return kMeasureFailed;
+    return Failed(kMeasureFailed);
   }
   if (count != 2) {
     ShowError("Select two points over the image");
-    return kMeasureFailed;
+    return Failed(kMeasureFailed);
   }
 
   std::int32_t x0 = 0;
   std::int32_t y0 = 0;
   if (const PointAnswer answer = AskPoint(host, *image, 0, x0, y0);
       answer != PointAnswer::kDelivered) {
-    return answer == PointAnswer::kUnpassable ? kMeasureFailed : kPointNotDelivered;
+    return Failed(answer == PointAnswer::kUnpassable ? kMeasureFailed : kPointNotDelivered);
   }
   std::int32_t x1 = 0;
   std::int32_t y1 = 0;
   if (const PointAnswer answer = AskPoint(host, *image, 1, x1, y1);
       answer != PointAnswer::kDelivered) {
-    return answer == PointAnswer::kUnpassable ? kMeasureFailed : kPointNotDelivered;
+    return Failed(answer == PointAnswer::kUnpassable ? kMeasureFailed : kPointNotDelivered);
   }
 
   // Each square is exact in 64 bits and in the 64-bit mantissa of long double; so is their sum
@@ -105,29 +112,47 @@ double MeasureSelection(HostLink& host) {
       static_cast<long double>(Square(static_cast<std::int64_t>(x0) - x1)) +
       static_cast<long double>(Square(static_cast<std::int64_t>(y0) - y1));
   const double distance = static_cast<double>(std::sqrt(squared));
-  return static_cast<double>(static_cast<long double>(distance) / width);
+  return Selection{static_cast<double>(static_cast<long double>(distance) / width), distance, width};
 }
+
+}  // namespace
+
+double MeasureSelection(HostLink& host) { return MeasurePoints(host).ratio; }
 
 long double RadiansPerDegree() {
   static const long double k = std::ldexp(static_cast<long double>(0x8EFA351294E9C8AEull), -69);
   return k;
 }
 
-std::optional<std::string> Calculate(HostLink& host,
-                                     const std::function<double()>& readFieldOfView,
-                                     const std::function<double()>& readDistance) {
-  const double ratio = MeasureSelection(host);
+std::optional<Measurement> MeasureLength(HostLink& host,
+                                         const std::function<double()>& readFieldOfView,
+                                         const std::function<double()>& readDistance) {
+  const Selection selection = MeasurePoints(host);
+  const double ratio = selection.ratio;
   if (ratio >= 0) {
-    const long double halfAngle = static_cast<long double>(readFieldOfView()) / 2;
+    Measurement m;
+    m.pixels = selection.distance;
+    m.width = selection.width;
+    m.fieldOfView = readFieldOfView();
+    m.distance = readDistance();
+    const long double halfAngle = static_cast<long double>(m.fieldOfView) / 2;
     const long double tangent = std::tan(halfAngle * RadiansPerDegree());
-    const long double distance = readDistance();
-    const double length = static_cast<double>(distance * ratio * tangent * 2);
-    return "L = " + controls::FormatText("%.5g", {length});
+    m.length = static_cast<double>(static_cast<long double>(m.distance) * ratio * tangent * 2);
+    return m;
   }
   if (ratio == kPointNotDelivered) {
     ShowError("Please select two points over the image");
   }
   return std::nullopt;
+}
+
+std::string ResultText(double length) { return "L = " + controls::FormatText("%.5g", {length}); }
+
+std::optional<std::string> Calculate(HostLink& host,
+                                     const std::function<double()>& readFieldOfView,
+                                     const std::function<double()>& readDistance) {
+  const std::optional<Measurement> m = MeasureLength(host, readFieldOfView, readDistance);
+  return m ? std::optional<std::string>(ResultText(m->length)) : std::nullopt;
 }
 
 }  // namespace measure

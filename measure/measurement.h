@@ -3,6 +3,7 @@
 // fraction of the image's width, and the real length L = 2 · D · tan(F / 2) · p / W that the
 // Calculate action shows.
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -24,6 +25,15 @@ inline constexpr double kPointNotDelivered = -2.0;    // the caller shows the me
 // without writing it) gives kPointNotDelivered without a message.
 double MeasureSelection(HostLink& host);
 
+// What a successful Calculate action worked from and found.
+struct Measurement {
+  double pixels = 0;        // p: the two points' distance in pixels
+  std::int32_t width = 0;   // W: the image's width in pixels
+  double fieldOfView = 0;   // F in degrees, as its field read it (substituted and clamped)
+  double distance = 0;      // D, likewise
+  double length = 0;        // L
+};
+
 // pi / 180 rounded to the nearest extended-precision number: 0x8EFA351294E9C8AE * 2^-69.
 long double RadiansPerDegree();
 
@@ -35,5 +45,11 @@ long double RadiansPerDegree();
 std::optional<std::string> Calculate(HostLink& host,
                                      const std::function<double()>& readFieldOfView,
                                      const std::function<double()>& readDistance);
+// The same, with everything it worked from: empty after a failure (its error has been shown).
+std::optional<Measurement> MeasureLength(HostLink& host,
+                                         const std::function<double()>& readFieldOfView,
+                                         const std::function<double()>& readDistance);
+// The result label's text for a length: "L = " and five significant digits.
+std::string ResultText(double length);
 
 }  // namespace measure

@@ -217,25 +217,18 @@ stop_display_and_wine() {
   fi
 }
 
-# configure_and_build <build-dir> [--target T ...] [-- <cmake args...>]: every target, or those named.
+# configure_and_build <preset> [--target T ...]: configures build/<preset> from the preset
+# (CMakePresets.json) and builds every target, or those named.
 configure_and_build() {
-  local dir=$1
+  local preset=$1
   shift
-  local targets=()
-  while (($#)) && [[ $1 == --target ]]; do
-    targets+=(--target "$2")
-    shift 2
-  done
-  [[ ${1:-} == -- ]] && shift
-  cmake -S "$MEASURE_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)" "${targets[@]}"
+  cmake --preset "$preset" -S "$MEASURE_ROOT" >/dev/null
+  cmake --build "$MEASURE_ROOT/build/$preset" -j "$(nproc)" "$@"
 }
 
 # build_dlls [--target T ...]: the i686 product and the x86_64 twin, with their test programs
 # (or only the targets named).
 build_dlls() {
-  configure_and_build "$MEASURE_ROOT/build/i686" "$@" -- \
-    -DCMAKE_TOOLCHAIN_FILE="$MEASURE_ROOT/cmake/toolchain-i686-mingw.cmake"
-  configure_and_build "$MEASURE_ROOT/build/x86_64" "$@" -- \
-    -DCMAKE_TOOLCHAIN_FILE="$MEASURE_ROOT/cmake/toolchain-x86_64-mingw.cmake"
+  configure_and_build i686 "$@"
+  configure_and_build x86_64 "$@"
 }

@@ -7,19 +7,16 @@ set -euo pipefail
 wine_run=$1
 host=$2
 dll=$3
+source "$(dirname "$0")/../host_session.sh"
+host_folder
 
-# Into files, not a pipe: Wine's helper processes may keep a pipe open after the host is done.
-out=$(mktemp)
-err=$(mktemp)
-trap 'rm -f "$out" "$err"' EXIT
-status=0
-"$wine_run" "$host" --plugin "$dll" </dev/null >"$out" 2>"$err" || status=$?
+run_host --plugin measure.dll
 if ((status != 0)); then
   echo "FAIL: the host exited with $status"
-  cat "$out" "$err"
+  cat "$folder/out.txt" "$folder/err.txt"
   exit 1
 fi
-output=$(tr -d '\r' <"$out" | grep '^plugin ' || true)
+output=$(grep '^plugin ' "$folder/out.txt" || true)
 expected=$'plugin name: Measure\nplugin description: Measure plugin (feet)'
 if [[ $output != "$expected" ]]; then
   echo "FAIL: the host printed"

@@ -17,23 +17,13 @@ wine_run=$1
 host=$2
 dll=$3
 here=$(cd "$(dirname "$0")" && pwd)
-
-folder=$(mktemp -d)
+source "$here/../host_session.sh"
+host_folder
 protected=$(mktemp -d)
 trap 'rm -rf "$folder" "$protected"' EXIT
-cp "$host" "$folder/measure-host.exe"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 
 for run in 1 2; do
-  status=0
-  # Into files, not a pipe: Wine's helper processes may keep a pipe open after the host is done.
-  (cd "$folder" && "$wine_run" ./measure-host.exe --plugin "$dll" --screenshot shot.bmp \
-    </dev/null >"$folder/out.txt" 2>"$folder/err.txt") || status=$?
-  output=$(tr -d '\r' <"$folder/out.txt")
+  run_host --plugin measure.dll --screenshot shot.bmp
   if ((status != 0)); then
     fail "run $run: the host exited with $status"
     cat "$folder/err.txt"
@@ -66,9 +56,7 @@ done
 echo "$output"
 
 printf '%s\n' load initialize activate 'type distance 77' exit >"$folder/exit.txt"
-status=0
-(cd "$folder" && "$wine_run" ./measure-host.exe --plugin "$dll" --script exit.txt \
-  </dev/null >"$folder/out.txt" 2>"$folder/err.txt") || status=$?
+run_host --plugin measure.dll --script exit.txt
 ((status == 0)) || fail "ending the process with the window alive: exit status $status"
 [[ $(tr -d '\r' <"$folder/measure.ini") == $'1001->77\n1002->45.5\n9990->0\n9991->' ]] ||
   fail "ending the process with the window alive did not save the fields: $(cat "$folder/measure.ini")"
@@ -79,9 +67,7 @@ status=0
 printf '%s\n' load initialize activate 'type distance 12.5' 'type fov 33' exit-from-thread \
   >"$folder/exit-thread.txt"
 rm -f "$folder/measure.ini"
-status=0
-(cd "$folder" && "$wine_run" ./measure-host.exe --plugin "$dll" --script exit-thread.txt \
-  </dev/null >"$folder/out.txt" 2>"$folder/err.txt") || status=$?
+run_host --plugin measure.dll --script exit-thread.txt
 ((status == 0)) || fail "ending the process from another thread: exit status $status"
 [[ $(tr -d '\r' <"$folder/measure.ini") == $'1001->12.5\n1002->33\n9990->0\n9991->' ]] ||
   fail "ending the process from another thread saved: $(cat "$folder/measure.ini")"
@@ -180,7 +166,5 @@ grep -qxF '  "Distance" field: "20"' <<<"$output" ||
 entries=$(cd "$japanese" && ls -A | tr '\n' ' ')
 [[ $entries == "measure.ini $program " ]] || fail "code page 932: the folder holds $entries"
 
-if ((failures)); then
-  tr -d '\r' <"$folder/out.txt"
-  exit 1
-fi
+((failures == 0)) || tr -d '\r' <"$folder/out.txt"
+finish

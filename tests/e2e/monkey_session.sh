@@ -10,15 +10,11 @@ host=$2
 dll=$3
 seed=$4
 actions=$5
+source "$(dirname "$0")/../host_session.sh"
+host_folder
 
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cp "$host" "$folder/measure-host.exe"
-status=0
-# Into a file, not a pipe: Wine's helper processes may keep a pipe open after the host is done.
-(cd "$folder" && "$wine_run" ./measure-host.exe --monkey "$seed" --actions "$actions" \
-  --plugin "$dll" </dev/null >"$folder/out.txt" 2>&1) || status=$?
-tr -d '\r' <"$folder/out.txt" | grep -v '^#' || true
+run_host --monkey "$seed" --actions "$actions" --plugin measure.dll
+grep -hv '^#' "$folder/out.txt" "$folder/err.txt" || true
 if ((status != 0)); then
   echo "FAIL: the random session ended with status $status"
   exit 1

@@ -9,21 +9,18 @@ wine_run=$1
 host=$2
 dll=$3
 expected=$4
+source "$(dirname "$0")/../host_session.sh"
+host_folder
 
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cp "$host" "$folder/measure-host.exe"
 printf '%s\n' load initialize activate layout finalize pump unload >"$folder/script.txt"
-status=0
-(cd "$folder" && "$wine_run" ./measure-host.exe --plugin "$dll" --script script.txt \
-  </dev/null >"$folder/out.txt" 2>"$folder/err.txt") || status=$?
+run_host --plugin measure.dll --script script.txt
 if ((status != 0)); then
   echo "FAIL: the host exited with $status"
-  tr -d '\r' <"$folder/out.txt"
+  echo "$output"
   cat "$folder/err.txt"
   exit 1
 fi
-tr -d '\r' <"$folder/out.txt" | sed -n '/^layout: /,/^> /p' | sed '$d' >"$folder/layout.txt"
+sed -n '/^layout: /,/^> /p' "$folder/out.txt" | sed '$d' >"$folder/layout.txt"
 if ! diff -u "$expected" "$folder/layout.txt"; then
   echo "FAIL: the window's layout differs from $expected (- expected, + seen)"
   exit 1

@@ -24,16 +24,8 @@ wine_run=$1
 host=$2
 dll=$3
 table=${4:-}
-
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cp "$host" "$folder/measure-host.exe"
-cp "$dll" "$folder/measure.dll"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../host_session.sh"
+host_folder
 
 max=2147483647
 min=-2147483648
@@ -93,20 +85,17 @@ environments=()
   done
 } >"$folder/script.txt"
 
-status=0
-(cd "$folder" && "$wine_run" ./measure-host.exe --plugin measure.dll --script script.txt \
-  </dev/null >"$folder/out.txt" 2>"$folder/err.txt") || status=$?
-tr -d '\r' <"$folder/out.txt" >"$folder/output.txt"
+run_host --plugin measure.dll --script script.txt
 ((status == 0)) || { fail "the host exited with $status"; cat "$folder/err.txt"; }
 
-changed=$(grep -c '^fpu: changed by' "$folder/output.txt" || true)
+changed=$(grep -c '^fpu: changed by' "$folder/out.txt" || true)
 if ((changed)); then
   fail "the host's environment was changed $changed times:"
-  grep '^fpu: changed by' "$folder/output.txt" | head -5
+  grep '^fpu: changed by' "$folder/out.txt" | head -5
 fi
 
 # One block of output per environment.
-awk -v dir="$folder" '/^> fpu / { n++ } { print > (dir "/env" n ".txt") }' "$folder/output.txt"
+awk -v dir="$folder" '/^> fpu / { n++ } { print > (dir "/env" n ".txt") }' "$folder/out.txt"
 
 if [[ -n $table ]]; then
   {
@@ -162,7 +151,5 @@ for environment in "${environments[@]}"; do
   [[ -z $table ]] || echo "$row" >>"$table"
 done
 
-echo "$n environments, $(grep -c '^result: ' "$folder/output.txt") calculations"
-if ((failures)); then
-  exit 1
-fi
+echo "$n environments, $(grep -c '^result: ' "$folder/out.txt") calculations"
+finish

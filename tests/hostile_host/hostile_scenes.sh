@@ -12,17 +12,8 @@ set -euo pipefail
 wine_run=$1
 host=$2
 dll=$3
-
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-# Copies, so that a rebuild while the scenes run does not change what is tested.
-cp "$host" "$folder/measure-host.exe"
-cp "$dll" "$folder/measure.dll"
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../host_session.sh"
+host_folder
 
 min=-2147483648
 max=2147483647
@@ -70,12 +61,8 @@ for scene in "${scenes[@]}"; do
   read -r distance fov <<<"$fields"
   printf '%s\n' load initialize activate "type distance $distance" "type fov $fov" click \
     finalize pump unload >"$folder/scene.txt"
-  status=0
-  # Into files, not a pipe: Wine's helper processes may keep a pipe open after the host is done.
   # shellcheck disable=SC2086  # the options are words
-  (cd "$folder" && "$wine_run" ./measure-host.exe --plugin measure.dll --script scene.txt \
-    $options </dev/null >"$folder/out.txt" 2>"$folder/err.txt") || status=$?
-  output=$(tr -d '\r' <"$folder/out.txt")
+  run_host --plugin measure.dll --script scene.txt $options
   before=$failures
   ((status == 0)) || fail "$name: the host exited with $status: $(cat "$folder/err.txt")"
   grep -qxF "plug-in unloaded" <<<"$output" || fail "$name: the session did not reach unloading"
@@ -103,14 +90,9 @@ for scene in "${scenes[@]}"; do
 done
 
 # The host takes integers only within 32 bits: one beyond is refused, not wrapped.
-status=0
-(cd "$folder" && "$wine_run" ./measure-host.exe --plugin measure.dll --width 2147483648 \
-  </dev/null >"$folder/out.txt" 2>"$folder/err.txt") || status=$?
+run_host --plugin measure.dll --width 2147483648
 ((status == 2)) || fail "--width 2147483648: exit status $status, not 2"
 grep -qF -- "--width needs an integer, not 2147483648" "$folder/err.txt" ||
   fail "--width 2147483648: $(cat "$folder/err.txt")"
 
-if ((failures)); then
-  echo "$failures failures"
-  exit 1
-fi
+finish

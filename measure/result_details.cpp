@@ -1,0 +1,47 @@
+#include "measure/result_details.h"
+
+#include "controls/number_text.h"
+
+namespace measure {
+namespace {
+
+constexpr char kPlusMinus[] = "\xB1";
+constexpr char kDegree[] = "\xB0";
+
+}  // namespace
+
+std::string ResultNumber(const Measurement& measurement) {
+  return controls::FormatText("%.5g", {measurement.length});
+}
+
+std::vector<std::string> ResultDetails(const Measurement& m) {
+  const bool coincide = m.pixels == 0;
+  std::string first = ResultText(m.length);
+  if (!coincide) {
+    // Each point one pixel off along the line between them: p changes by up to 2.
+    const double error = m.length * 2 / m.pixels;
+    first += std::string(" ") + kPlusMinus + " " + controls::FormatText("%.2g", {error});
+  }
+  return {
+      first,
+      "p = " + controls::FormatText("%.5g", {m.pixels}) + " px of W = " +
+          controls::IntegerText(m.width) + " px",
+      "D = " + controls::FloatText(m.distance) + ", F = " + controls::FloatText(m.fieldOfView) +
+          kDegree,
+      coincide ? std::string("The two points coincide.")
+               : std::string(kPlusMinus) + ": each point one pixel off",
+  };
+}
+
+std::string ResultDetailsText(const Measurement& measurement) {
+  std::string text;
+  for (const std::string& line : ResultDetails(measurement)) {
+    if (!text.empty()) {
+      text += "\r\n";
+    }
+    text += line;
+  }
+  return text;
+}
+
+}  // namespace measure
