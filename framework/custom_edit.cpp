@@ -60,7 +60,7 @@ int TCustomEdit::SelLength() const {
 }
 
 void TCustomEdit::SetSelection(int start, int length) {
-  Perform(platform::kEmSetSel, static_cast<WParam>(start), static_cast<LParam>(start + length));
+  Perform(platform::kEmSetSel, static_cast<WParam>(start), static_cast<LParam>(start) + length);
 }
 
 void TCustomEdit::SelectAll() { Perform(platform::kEmSetSel, 0, -1); }

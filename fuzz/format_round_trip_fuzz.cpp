@@ -10,6 +10,7 @@
 // endian), the precision and the exponent digits as signed bytes, and a byte whose lowest bit
 // chooses "," instead of "." as the separator.
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -52,8 +53,9 @@ Case FromBytes(const std::uint8_t* data, std::size_t size) {
   std::uint64_t bits = 0;
   for (int i = 7; i >= 0; --i) bits = bits << 8 | bytes[i];
   std::memcpy(&c.value, &bits, sizeof c.value);
-  c.precision = static_cast<std::int8_t>(bytes[8]);
-  c.exponentDigits = static_cast<std::int8_t>(bytes[9]);
+  // Bytes read as signed counts on purpose: negative precisions and digit counts are cases too.
+  c.precision = static_cast<std::int8_t>(bytes[8]);       // NOLINT(bugprone-signed-char-misuse)
+  c.exponentDigits = static_cast<std::int8_t>(bytes[9]);  // NOLINT(bugprone-signed-char-misuse)
   c.separator = (bytes[10] & 1) != 0 ? ',' : '.';
   return c;
 }
@@ -83,7 +85,7 @@ void CheckReadsBack(const std::string& text, const Case& c, const std::string& w
                  Describe(c), dotted);
   fuzzing::Check(read.has_value(), (what + " wrote a text that ParseDecimal refuses").c_str(),
                  Describe(c), dotted);
-  fuzzing::Check(std::memcmp(&*read, &*nearest, sizeof(double)) == 0,
+  fuzzing::Check(std::bit_cast<std::uint64_t>(*read) == std::bit_cast<std::uint64_t>(*nearest),
                  (what + " text does not read back as the nearest double").c_str(), dotted,
                  Bits(*read), Bits(*nearest));
   if (c.separator != '.' && text.find(c.separator) != std::string::npos) {

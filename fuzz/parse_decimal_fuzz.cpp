@@ -2,6 +2,7 @@
 // an independent recogniser sees them, and what it reads is the double nearest to the text's
 // digits (strtod's correctly rounded value), with the text's sign on zeros and infinities.
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -23,7 +24,9 @@ std::string Bits(double value) {
   return text;
 }
 
-bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+bool SameBits(double a, double b) {
+  return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
 
 }  // namespace
 

@@ -27,6 +27,7 @@ using monkey::FieldRules;
 using monkey::StoredValues;
 
 constexpr int kChecksFailed = 1;
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
 template <typename Integer>
 bool ReadNumber(const std::string& text, Integer& value) {
@@ -330,7 +331,8 @@ class Runner {
               break;
             default:
               lines.push_back(Pick(std::vector<std::string>{"$3E9->20", "0007->x", "noise%line",
-                                                            "short", "", "\xEF\xBB\xBF" "1001->1"}));
+                                                            "short", "",
+                                                            kByteOrderMark + "1001->1"}));
               break;
           }
         }

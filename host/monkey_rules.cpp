@@ -129,7 +129,7 @@ std::string StoreBytes(const StoredValues& values) {
 }
 
 std::string FileAfterSave(const std::optional<std::string>& old, const StoredValues& values) {
-  const std::string written = StoreBytes(values);
+  std::string written = StoreBytes(values);
   if (old && fuzzing::CrLfJoined(SettingsLines(*old)) == written) return *old;
   return written;
 }

@@ -84,7 +84,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
     } else if (option == "--fpu" || option == "--mxcsr") {
       const std::optional<std::uint16_t> bits = ReadRegisterValue(value);
       if (!bits) {
-        error = option + " needs a 16-bit value such as 0x027F, not " + value;
+        error = option;
+        error += " needs a 16-bit value such as 0x027F, not " + value;
         return std::nullopt;
       }
       if (option == "--fpu") {
@@ -103,7 +104,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
     } else {
       const std::optional<std::int32_t> number = ReadInteger(value);
       if (!number) {
-        error = option + " needs an integer, not " + value;
+        error = option;
+        error += " needs an integer, not " + value;
         return std::nullopt;
       }
       if (option == "--width") {

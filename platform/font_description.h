@@ -20,6 +20,7 @@ struct FontDescription {
   bool strikeOut = false;
   int charset = kDefaultCharset;
 
+  // NOLINTNEXTLINE(modernize-use-nullptr): the defaulted comparison has no literal to replace
   friend auto operator<=>(const FontDescription&, const FontDescription&) = default;
 };
 

@@ -12,7 +12,7 @@ enum class ArrowDirection { kUp, kDown };
 class PaintSession {
  public:
   explicit PaintSession(WindowHandle window);
-  ~PaintSession();
+  ~PaintSession();  // NOLINT(performance-trivially-destructible): the Win32 session ends the paint
   PaintSession(const PaintSession&) = delete;
   PaintSession& operator=(const PaintSession&) = delete;
 

@@ -4,7 +4,7 @@
 MEASURE_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 MEASURE_PACKAGES="g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-win32 mingw-w64-i686-dev
   mingw-w64-x86-64-dev wine64 xvfb xauth imagemagick cmake g++ googletest libgtest-dev libbenchmark-dev valgrind
-  clang libclang-rt-14-dev python3 gdb locales"
+  clang clang-tidy clang-format libclang-rt-14-dev python3 gdb locales"
 
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="

@@ -223,11 +223,9 @@ LResult EditProc(Window& w, Message& m) {
         *rect = w.edit.hasRect ? w.edit.rect : ClientRectOf(w);
       }
       return m.result = 0;
-    case kWmSize:
-      w.edit.hasRect = false;  // the text area follows the new client area
-      return m.result = 0;
-    case kWmSetFont:
-      w.edit.hasRect = false;  // a new font resets the text area
+    case kWmSize:     // the text area follows the new client area
+    case kWmSetFont:  // and a new font resets it
+      w.edit.hasRect = false;
       return m.result = 0;
     case kWmLButtonDown:
     case kWmLButtonDblClk: {

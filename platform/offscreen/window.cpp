@@ -399,10 +399,9 @@ void PressKey(unsigned virtualKey) {
   if (virtualKey >= 'A' && virtualKey <= 'Z') {
     character = ctrl ? static_cast<int>(virtualKey - 'A' + 1)
                      : static_cast<int>(shift ? virtualKey : virtualKey - 'A' + 'a');
-  } else if (virtualKey >= '0' && virtualKey <= '9' && !ctrl) {
-    character = static_cast<int>(virtualKey);
-  } else if (virtualKey == kVkBack || virtualKey == kVkTab || virtualKey == kVkReturn ||
-             virtualKey == kVkEscape || virtualKey == kVkSpace) {
+  } else if ((virtualKey >= '0' && virtualKey <= '9' && !ctrl) || virtualKey == kVkBack ||
+             virtualKey == kVkTab || virtualKey == kVkReturn || virtualKey == kVkEscape ||
+             virtualKey == kVkSpace) {
     character = static_cast<int>(virtualKey);
   }
   // The character goes where the key went down (the system's translation posts it there); the

@@ -60,7 +60,7 @@ class ImageViewerTest : public ::testing::Test {
   HWND Window() const { return viewer->Handle(); }
 
   std::string WritePicture(const std::string& name, const host::Image& image) const {
-    const std::string path = folder.File(name);
+    std::string path = folder.File(name);
     EXPECT_TRUE(host::WriteBmp(path, image));
     return path;
   }

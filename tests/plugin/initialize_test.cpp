@@ -65,8 +65,8 @@ TEST_F(InitializeTest, HandsOverNameAndDescriptionAndReturnsOne) {
   int hostWindow = 0;
   EXPECT_EQ(plugin::Initialize(&ServiceA, name.Data(), description.Data(), &hostWindow), 1);
 
-  EXPECT_TRUE(name.Holds(std::string("Measure", 8))) << "8 bytes, with the zero";
-  EXPECT_TRUE(description.Holds(std::string("Measure plugin (feet)", 22))) << "22 bytes";
+  EXPECT_TRUE(name.Holds(std::string("Measure") + '\0')) << "8 bytes, with the zero";
+  EXPECT_TRUE(description.Holds(std::string("Measure plugin (feet)") + '\0')) << "22 bytes";
 }
 
 TEST_F(InitializeTest, SetsSeparatorServiceOwnerAndClearsTheWindow) {
@@ -87,9 +87,9 @@ TEST_F(InitializeTest, SetsSeparatorServiceOwnerAndClearsTheWindow) {
 TEST_F(InitializeTest, NullBuffersAreNotWrittenAndTheRestStillHappens) {
   int hostWindow = 0;
   EXPECT_EQ(plugin::Initialize(&ServiceA, nullptr, description.Data(), &hostWindow), 1);
-  EXPECT_TRUE(description.Holds(std::string("Measure plugin (feet)", 22)));
+  EXPECT_TRUE(description.Holds(std::string("Measure plugin (feet)") + '\0'));
   EXPECT_EQ(plugin::Initialize(&ServiceB, name.Data(), nullptr, nullptr), 1);
-  EXPECT_TRUE(name.Holds(std::string("Measure", 8)));
+  EXPECT_TRUE(name.Holds(std::string("Measure") + '\0'));
   EXPECT_EQ(plugin::LibraryHostLink().Service(), &ServiceB);
 }
 

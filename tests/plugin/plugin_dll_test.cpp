@@ -62,9 +62,9 @@ TEST_F(PluginDllTest, InitializeWritesExactlyTheNameAndTheDescription) {
   const HWND hostWindow = GetDesktopWindow();
   EXPECT_EQ(initialize(&NoImageService, name.data() + 4, description.data() + 4, hostWindow), 1);
 
-  const std::string expectedName = "####" + std::string("Measure", 8) + std::string(28, '#');
+  const std::string expectedName = "####" + std::string("Measure") + '\0' + std::string(28, '#');
   const std::string expectedDescription =
-      "####" + std::string("Measure plugin (feet)", 22) + std::string(14, '#');
+      "####" + std::string("Measure plugin (feet)") + '\0' + std::string(14, '#');
   EXPECT_EQ(std::string(name.data(), name.size()), expectedName);
   EXPECT_EQ(std::string(description.data(), description.size()), expectedDescription);
 

@@ -45,6 +45,7 @@ TEST_P(TagLineTest, ReachesTheEditsWithThatTag) {
                                       window.Edit(31, "i31"), window.Edit(1001, "i1001")};
   Load(window, GetParam().line + "\r\n");
   std::vector<std::string> texts;
+  texts.reserve(edits.size());
   for (auto* edit : edits) {
     texts.push_back(edit->Text());
   }

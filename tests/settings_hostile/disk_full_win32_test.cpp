@@ -84,7 +84,7 @@ TEST_F(DiskFullWin32, NoRoomForTheNewLines) {
 }
 
 TEST_F(DiskFullWin32, RoomForPartOfTheNewLines) {
-  ExpectSaveFailsAndTheOldFileStays(std::string(256 * 1024, 'x'));
+  ExpectSaveFailsAndTheOldFileStays(std::string(std::size_t{256} * 1024, 'x'));
   EXPECT_EQ(Entries(), std::set<std::string>{"measure.ini"});
 }
 

@@ -121,7 +121,7 @@ void LoadAndSave(const std::string& bytes, const State& expected) {
   EXPECT_TRUE(ReadBytes(path) == saved);
 }
 
-State With(std::function<void(State&)> change) {
+State With(const std::function<void(State&)>& change) {
   State state = kBefore;
   change(state);
   return state;

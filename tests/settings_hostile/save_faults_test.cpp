@@ -90,7 +90,7 @@ class DiskFullTest : public testing::Test {
  protected:
   void SetUp() override {
     std::string why;
-    if (!disk_.Mount(folder_.File("disk"), 64 * 1024, why)) {
+    if (!disk_.Mount(folder_.File("disk"), std::size_t{64} * 1024, why)) {
       GTEST_SKIP() << "no small file system can be made here: " << why;
     }
     path_ = disk_.File("measure.ini");
@@ -120,7 +120,7 @@ TEST_F(DiskFullTest, NoRoomForTheNewLines) {
 }
 
 TEST_F(DiskFullTest, RoomForPartOfTheNewLines) {
-  ExpectSaveFailsAndTheOldFileStays(std::string(256 * 1024, 'x'));
+  ExpectSaveFailsAndTheOldFileStays(std::string(std::size_t{256} * 1024, 'x'));
   // Once there is room, the same save goes through.
   Window window;
   window.Edit(1001, "new");
