@@ -5,9 +5,9 @@
 // The native build (tests, benchmarks, fuzz targets) runs the framework on a small window system
 // of its own instead of Win32: windows in a tree with owner and parent, the default handling of
 // the system (text, activation, the wheel handed to the parent), the system classes the
-// framework builds on (EDIT, BUTTON, STATIC, LISTBOX, COMBOBOX), the frames of window styles,
+// framework builds on (EDIT, BUTTON, STATIC, LISTBOX, COMBOBOX, the tooltip control's tools), the frames of window styles,
 // visibility, enabled state, keyboard focus and activation in the system's order, mouse capture,
-// timers, posted messages, message boxes, beeps and fixed text metrics. Nothing is drawn and
+// timers, posted messages, message boxes, popup menus, beeps and fixed text metrics. Nothing is drawn and
 // nothing waits: time passes only when a test advances it, a box is answered at once, and input
 // is what a test hands in here.
 
@@ -70,6 +70,24 @@ void SetMessageBoxHandler(std::function<int(const MessageBoxRecord&)> handler);
 // System beeps since the start or the last ResetBeeps.
 int Beeps();
 void ResetBeeps();
+
+// ---- Popup menus
+struct PopupMenuRecord {
+  WindowHandle owner = nullptr;
+  int x = 0;  // where it was shown, on the screen
+  int y = 0;
+  struct Item {
+    std::string caption;
+    bool enabled = true;
+  };
+  std::vector<Item> items;
+};
+// Every popup menu shown since the start or the last ClearPopupMenus, oldest first.
+const std::vector<PopupMenuRecord>& PopupMenus();
+void ClearPopupMenus();
+// Called while a menu is up, in place of the user: the index of the item chosen, or -1 to
+// dismiss it (a disabled item cannot be chosen). Without one every menu is dismissed.
+void SetPopupMenuHandler(std::function<int(const PopupMenuRecord&)> handler);
 
 // ---- Metrics
 // The figures the window system gives: a font's line height is its character height plus the
