@@ -65,11 +65,13 @@ void MouseAt(POINT screen, UINT msg, WPARAM keys) {
 // What a right click looks for in the menu that it opens, inside the menu's own loop.
 struct MenuVisit {
   int choose = -1;
+  int holdTicks = 0;
   std::vector<MenuItemShown> items;
   bool seen = false;
   int ticks = 0;
 };
 MenuVisit* visit = nullptr;
+constexpr UINT kMenuTick = 50;  // milliseconds
 
 void CALLBACK VisitMenu(HWND, UINT, UINT_PTR, DWORD) {
   if (visit == nullptr) {
@@ -77,7 +79,10 @@ void CALLBACK VisitMenu(HWND, UINT, UINT_PTR, DWORD) {
   }
   ++visit->ticks;
   if (visit->seen) {
-    if (visit->ticks > 60) EndMenu();  // the keys did not close it
+    if (visit->ticks > visit->holdTicks + 60) EndMenu();  // the keys did not close it
+    return;
+  }
+  if (visit->ticks <= visit->holdTicks) {
     return;
   }
   HWND menuWindow = nullptr;
@@ -259,14 +264,20 @@ bool PluginWindow::Hover(POINT client, DWORD milliseconds) const {
   return shown();
 }
 
-std::vector<MenuItemShown> PluginWindow::RightClick(POINT client, int choose) const {
+POINT PluginWindow::OnTheResult() {
+  const measure::ComponentDescription& label = *measure::MeasureWindowDescription().Find("Labl");
+  return POINT{label.left + 10, label.top + label.height / 2};
+}
+
+std::vector<MenuItemShown> PluginWindow::RightClick(POINT client, int choose, DWORD holdMs) const {
   POINT screen = client;
   ClientToScreen(window_, &screen);
   SetCursorPos(screen.x, screen.y);
   MenuVisit here;
   here.choose = choose;
+  here.holdTicks = static_cast<int>(holdMs / kMenuTick);
   visit = &here;
-  const UINT_PTR timer = SetTimer(nullptr, 0, 50, VisitMenu);
+  const UINT_PTR timer = SetTimer(nullptr, 0, kMenuTick, VisitMenu);
   MouseAt(screen, WM_RBUTTONDOWN, MK_RBUTTON);
   MouseAt(screen, WM_RBUTTONUP, 0);
   KillTimer(nullptr, timer);

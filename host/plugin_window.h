@@ -107,8 +107,11 @@ class PluginWindow {
   // is put there, and the window the system finds under it gets the press and the release of
   // the right button. While the popup menu that opens is up, its items are read and item
   // `choose` is chosen with the keyboard (Down as often as needed, then Return); with -1, or
-  // when no menu opened, it is closed. Returns the items shown (none: no menu opened).
-  std::vector<MenuItemShown> RightClick(POINT client, int choose) const;
+  // when no menu opened, it is closed. The menu stays open `holdMs` milliseconds first. Returns
+  // the items shown (none: no menu opened).
+  std::vector<MenuItemShown> RightClick(POINT client, int choose, DWORD holdMs = 0) const;
+  // A point on the result label, in client coordinates.
+  static POINT OnTheResult();
 
  private:
   explicit PluginWindow(HWND window) : window_(window) {}

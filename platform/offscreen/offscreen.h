@@ -18,6 +18,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/messages.h"
 #include "platform/window_handle.h"
 
@@ -88,6 +89,18 @@ void ClearPopupMenus();
 // Called while a menu is up, in place of the user: the index of the item chosen, or -1 to
 // dismiss it (a disabled item cannot be chosen). Without one every menu is dismissed.
 void SetPopupMenuHandler(std::function<int(const PopupMenuRecord&)> handler);
+
+// ---- Tooltips
+// A tool of a tooltip control: the area of a window it covers, its flags and its whole text.
+struct ToolRecord {
+  WindowHandle window = nullptr;
+  std::uintptr_t id = 0;
+  std::uint32_t flags = 0;
+  Rect rect;
+  std::string text;
+};
+// The tools of a window of the tooltip control, in the order they were added.
+std::vector<ToolRecord> ToolsOf(WindowHandle toolTip);
 
 // ---- Metrics
 // The figures the window system gives: a font's line height is its character height plus the

@@ -18,11 +18,8 @@ namespace {
 using host::MenuItemShown;
 using host::PluginWindow;
 
-// Points on the result: the middle of the label, and the bevel's frame beside the label.
-POINT OnTheLabel() {
-  const measure::ComponentDescription& label = *measure::MeasureWindowDescription().Find("Labl");
-  return POINT{label.left + 10, label.top + label.height / 2};
-}
+// Points on the result: on the label, and on the bevel's frame beside the label.
+POINT OnTheLabel() { return PluginWindow::OnTheResult(); }
 POINT OnTheFrame() {
   const measure::ComponentDescription& bevel = *measure::MeasureWindowDescription().Find("Bevel1");
   return POINT{bevel.left + 2, bevel.top + bevel.height / 2};
