@@ -72,7 +72,8 @@ TEST_F(MeasureWindowTest, IsBuiltFromItsDescription) {
     fw::TComponent* component = w->Components(static_cast<int>(i));
     EXPECT_EQ(component->Name(), c.name);
     EXPECT_EQ(component->Tag(), c.tag);
-    if (auto* visible = component->As<fw::TControl>()) {
+    auto* visible = component->As<fw::TControl>();
+    if (visible != nullptr && visible->Parent() == w) {  // not the tooltip, a window of its own
       EXPECT_EQ(w->Controls(control++), visible);
       EXPECT_EQ(visible->Left(), c.left);
       EXPECT_EQ(visible->Top(), c.top);
@@ -135,14 +136,14 @@ TEST_F(MeasureWindowTest, IsBuiltFromItsDescription) {
         auto* menu = component->As<fw::TPopupMenu>();
         ASSERT_NE(menu, nullptr);
         ASSERT_EQ(static_cast<std::size_t>(menu->Count()), c.items.size());
-        for (std::size_t i = 0; i < c.items.size(); ++i) {
-          const fw::TMenuItem& item = menu->Items(static_cast<int>(i));
-          EXPECT_EQ(item.name, c.items[i].name);
-          EXPECT_EQ(item.caption, c.items[i].caption);
+        for (std::size_t n = 0; n < c.items.size(); ++n) {
+          const fw::TMenuItem& item = menu->Items(static_cast<int>(n));
+          EXPECT_EQ(item.name, c.items[n].name);
+          EXPECT_EQ(item.caption, c.items[n].caption);
           EXPECT_FALSE(item.enabled) << "nothing to copy before the first result";
         }
-        for (fw::TControl* control : Controls(*w, c.over)) {
-          EXPECT_EQ(control->PopupMenu(), menu) << control->Name();
+        for (fw::TControl* over : Controls(*w, c.over)) {
+          EXPECT_EQ(over->PopupMenu(), menu) << over->Name();
         }
         break;
       }
