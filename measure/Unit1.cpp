@@ -169,7 +169,9 @@ TForm1::TForm1(fw::TComponent* owner, HostLink& host)
   ResultTip = Named<fw::TToolTip>(*this, "ResultTip");
   ResultMenu = Named<fw::TPopupMenu>(*this, "ResultMenu");
   butcalc->OnClick = [this](fw::TObject* sender) { butcalcClick(sender); };
-  ResultMenu->Find("CopyResult")->OnClick = [this](fw::TObject* sender) { CopyResultClick(sender); };
+  ResultMenu->Find("CopyResult")->OnClick = [this](fw::TObject* sender) {
+    CopyResultClick(sender);
+  };
   ResultMenu->Find("CopyDetails")->OnClick = [this](fw::TObject* sender) {
     CopyDetailsClick(sender);
   };

@@ -4,12 +4,13 @@
 //
 // The native build (tests, benchmarks, fuzz targets) runs the framework on a small window system
 // of its own instead of Win32: windows in a tree with owner and parent, the default handling of
-// the system (text, activation, the wheel handed to the parent), the system classes the
-// framework builds on (EDIT, BUTTON, STATIC, LISTBOX, COMBOBOX, the tooltip control's tools), the frames of window styles,
-// visibility, enabled state, keyboard focus and activation in the system's order, mouse capture,
-// timers, posted messages, message boxes, popup menus, beeps and fixed text metrics. Nothing is drawn and
-// nothing waits: time passes only when a test advances it, a box is answered at once, and input
-// is what a test hands in here.
+// the system (text, activation, the wheel handed to the parent, the context menu asked for), the
+// system classes the framework builds on (EDIT, BUTTON, STATIC, LISTBOX, COMBOBOX, and the
+// tooltip control's tools), the frames of window styles, visibility, enabled state, keyboard
+// focus and activation in the system's order, mouse capture, timers, posted messages, message
+// boxes, popup menus, the clipboard, beeps and fixed text metrics. Nothing is drawn and nothing
+// waits: time passes only when a test advances it, a box or a menu is answered at once, and
+// input is what a test hands in here.
 
 #include <cstdint>
 #include <functional>

@@ -100,7 +100,8 @@ LResult ToolTipProc(Window& w, Message& m) {
 
 std::vector<ToolRecord> ToolsOf(WindowHandle toolTip) {
   std::vector<ToolRecord> records;
-  if (const Window* window = Find(toolTip); window != nullptr && window->kind == ClassKind::kToolTip) {
+  const Window* window = Find(toolTip);
+  if (window != nullptr && window->kind == ClassKind::kToolTip) {
     for (const Tool& tool : window->tip.tools) {
       records.push_back({tool.window, tool.id, tool.flags, tool.rect, tool.text});
     }
