@@ -25,7 +25,9 @@
 // control as kCnCommand (same parameters), so a control handles its own notifications
 // (EN_CHANGE, BN_CLICKED) in CNCommand.
 // Mouse: a windowed control routes mouse messages over its child controls without a window to
-// them (in their own coordinates), capturing the mouse from a button press to its release.
+// them (in their own coordinates), capturing the mouse from a button press to its release; the
+// release of the right button then still asks the system for the context menu.
+// Context menus: see WMContextMenu and PopupMenu.
 
 #include <cstdint>
 #include <functional>
@@ -42,6 +44,7 @@
 namespace fw {
 
 class TWinControl;
+class TPopupMenu;
 
 // Notifications reflected from a parent to the child control that sent them.
 inline constexpr unsigned kCnBase = 0xBC00;
@@ -111,6 +114,11 @@ class TControl : public TComponent {
   void SetCtl3D(bool ctl3D);
   bool ParentCtl3D() const { return parentCtl3D_; }
   void SetParentCtl3D(bool parentCtl3D);
+
+  // The menu the control's context menu shows (a right click on it); null: none, the request goes
+  // on to the parent. The menu must outlive the control or be taken away first.
+  TPopupMenu* PopupMenu() const { return popupMenu_; }
+  void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
 
   // Hands a message to WndProc at once and returns its result.
   platform::LResult Perform(unsigned msg, platform::WParam wParam = 0, platform::LParam lParam = 0);
@@ -190,6 +198,7 @@ class TControl : public TComponent {
   bool ctl3D_ = true;
   bool parentCtl3D_ = true;
   unsigned timerInterval_ = 0;
+  TPopupMenu* popupMenu_ = nullptr;
 };
 
 // What CreateParams fills in for the window to be made: the window system's own description of a
@@ -283,6 +292,10 @@ class TWinControl : public TControl, private platform::MessageTarget {
   virtual void WMTimer(platform::Message& message);
   virtual void WMPaint(platform::Message& message);
   virtual void WMDestroy(platform::Message& message);
+  // The context menu asked for at a point of the screen (lParam; -1 from the keyboard): the
+  // PopupMenu of the child control there (the last one painted), else the control's own, else
+  // the system's handling (which asks the parent window).
+  virtual void WMContextMenu(platform::Message& message);
 
   // Hooks the handlers call; clearing `key` (0) consumes it.
   virtual void KeyDown(unsigned& key, TShiftState shift);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/control.h"
+#include "framework/popup_menu.h"
 
 namespace fw {
 
@@ -102,9 +103,15 @@ void TWinControl::WndProc(Message& m) {
     case platform::kWmRButtonUp:
     case platform::kWmMouseMove:
       if (RouteMouse(m)) {
+        if (m.msg == platform::kWmRButtonUp) {
+          DefaultHandler(m);  // the system asks for the context menu
+        }
         return;
       }
       break;
+    case platform::kWmContextMenu:
+      WMContextMenu(m);
+      return;
     case platform::kWmCaptureChanged:
       CaptureChanged(m);
       break;
@@ -208,13 +215,17 @@ TWinControl* TWinControl::ChildWithHandle(platform::WindowHandle window) const {
 }
 
 void TWinControl::WMTimer(Message& m) {
+  if (m.wParam == TimerId()) {
+    Timer();
+    return;
+  }
   for (TControl* control : controls_) {
     if (!control->Is<TWinControl>() && control->TimerId() == m.wParam) {
       control->Perform(platform::kWmTimer, m.wParam, 0);
       return;
     }
   }
-  Timer();
+  DefaultHandler(m);  // a timer of the system's class itself (a tooltip's delays)
 }
 
 void TWinControl::WMPaint(Message& m) {
@@ -225,6 +236,40 @@ void TWinControl::WMPaint(Message& m) {
     return;
   }
   DefaultHandler(m);
+}
+
+void TWinControl::WMContextMenu(Message& m) {
+  const bool fromKeyboard = m.lParam == -1;
+  int x = platform::SignedLowWord(static_cast<std::uintptr_t>(m.lParam));
+  int y = platform::SignedHighWord(static_cast<std::uintptr_t>(m.lParam));
+  TControl* target = nullptr;
+  if (!fromKeyboard && handle_ != nullptr) {
+    int clientX = x;
+    int clientY = y;
+    platform::MapScreenToClient(handle_, clientX, clientY);
+    // Windows that let the mouse through (labels) count as well as controls without a window.
+    for (auto it = controls_.rbegin(); it != controls_.rend() && target == nullptr; ++it) {
+      TControl* control = *it;
+      if (control->Visible() && control->PopupMenu() != nullptr &&
+          control->BoundsRect().Contains(clientX, clientY)) {
+        target = control;
+      }
+    }
+  }
+  if (target == nullptr && PopupMenu() != nullptr) {
+    target = this;
+    if (fromKeyboard) {
+      x = 0;
+      y = 0;
+      platform::MapClientToScreen(handle_, x, y);
+    }
+  }
+  if (target == nullptr || handle_ == nullptr) {
+    DefaultHandler(m);
+    return;
+  }
+  m.result = 0;
+  target->PopupMenu()->Popup(handle_, x, y);
 }
 
 }  // namespace fw

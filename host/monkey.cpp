@@ -13,6 +13,7 @@
 #include <sstream>
 
 #include "fuzz/fuzz_check.h"
+#include "host/clipboard.h"
 #include "host/key_input.h"
 #include "host/main_window.h"
 #include "host/monkey_rules.h"
@@ -475,17 +476,6 @@ class Runner {
     return std::string("context menu of ") + FieldName(o, field) + ": " + item.name;
   }
 
-  void PutOnClipboard(const std::string& text) {
-    if (!OpenClipboard(session_.MainWindowHandle())) return;
-    EmptyClipboard();
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
-      std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-      GlobalUnlock(memory);
-      SetClipboardData(CF_TEXT, memory);
-    }
-    CloseClipboard();
-  }
-
   std::string Unload() {
     session_.Unload();
     loaded_ = false;
@@ -563,7 +553,7 @@ class Runner {
     if (roll < 46) return PressKeys(o, expect);
     if (roll < 48) {
       const std::string text = Chance(50) ? RandomText("0123456789.-", 6) : RandomFieldValue();
-      PutOnClipboard(text);
+      host::PutOnClipboard(session_.MainWindowHandle(), text);
       return "clipboard holds " + Printable(text);
     }
     if (roll < 54) {

@@ -1,5 +1,11 @@
 #include "host/plugin_window.h"
 
+#include <commctrl.h>
+
+#include <functional>
+
+#include "host/key_input.h"
+
 namespace host {
 namespace {
 
@@ -13,6 +19,98 @@ RECT ClientRectOf(HWND child, HWND parent) {
   GetWindowRect(child, &r);
   MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&r), 2);
   return r;
+}
+
+std::string Ansi(const wchar_t* text) {
+  const int size = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
+  if (size <= 1) {
+    return {};
+  }
+  std::string ansi(static_cast<std::size_t>(size), '\0');
+  WideCharToMultiByte(CP_ACP, 0, text, -1, ansi.data(), size, nullptr, nullptr);
+  ansi.resize(static_cast<std::size_t>(size - 1));
+  return ansi;
+}
+
+// The thread's window of the class that the window owns, or null.
+HWND OwnedWindowOfClass(HWND owner, const char* className) {
+  for (HWND window : ThreadWindowsOfClass(className)) {
+    if (GetWindow(window, GW_OWNER) == owner) {
+      return window;
+    }
+  }
+  return nullptr;
+}
+
+void PumpFor(DWORD milliseconds, const std::function<bool()>& done) {
+  const ULONGLONG end = GetTickCount64() + milliseconds;
+  while (!done() && GetTickCount64() < end) {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
+    Sleep(10);
+  }
+}
+
+// A mouse message at a screen point to the window the system finds there, in its coordinates.
+void MouseAt(POINT screen, UINT msg, WPARAM keys) {
+  HWND target = WindowFromPoint(screen);
+  POINT p = screen;
+  ScreenToClient(target, &p);
+  SendMessageA(target, msg, keys, MAKELPARAM(p.x, p.y));
+}
+
+// What a right click looks for in the menu that it opens, inside the menu's own loop.
+struct MenuVisit {
+  int choose = -1;
+  int holdTicks = 0;
+  std::vector<MenuItemShown> items;
+  bool seen = false;
+  int ticks = 0;
+};
+MenuVisit* visit = nullptr;
+constexpr UINT kMenuTick = 50;  // milliseconds
+
+void CALLBACK VisitMenu(HWND, UINT, UINT_PTR, DWORD) {
+  if (visit == nullptr) {
+    return;
+  }
+  ++visit->ticks;
+  if (visit->seen) {
+    if (visit->ticks > visit->holdTicks + 60) EndMenu();  // the keys did not close it
+    return;
+  }
+  if (visit->ticks <= visit->holdTicks) {
+    return;
+  }
+  HWND menuWindow = nullptr;
+  for (HWND window : ThreadWindowsOfClass("#32768")) {
+    if (IsWindowVisible(window)) menuWindow = window;
+  }
+  if (menuWindow == nullptr) {
+    if (visit->ticks > 60) EndMenu();
+    return;
+  }
+  visit->seen = true;
+  auto menu = reinterpret_cast<HMENU>(SendMessageA(menuWindow, MN_GETHMENU, 0, 0));
+  const int count = menu != nullptr ? GetMenuItemCount(menu) : 0;
+  for (int i = 0; i < count; ++i) {
+    char caption[256] = {};
+    GetMenuStringA(menu, static_cast<UINT>(i), caption, static_cast<int>(sizeof caption),
+                   MF_BYPOSITION);
+    const UINT state = GetMenuState(menu, static_cast<UINT>(i), MF_BYPOSITION);
+    visit->items.push_back({caption, (state & (MF_GRAYED | MF_DISABLED)) == 0});
+  }
+  if (visit->choose < 0 || visit->choose >= count) {
+    EndMenu();
+    return;
+  }
+  for (int i = 0; i <= visit->choose; ++i) {
+    PressKey(VK_DOWN);
+  }
+  PressKey(VK_RETURN);
 }
 
 }  // namespace
@@ -116,5 +214,75 @@ void PluginWindow::Type(HWND field, const std::string& text) {
 void PluginWindow::ClickCalculate() const { SendMessageA(CalculateButton(), BM_CLICK, 0, 0); }
 
 void PluginWindow::Close() const { SendMessageA(window_, WM_CLOSE, 0, 0); }
+
+HWND PluginWindow::ToolTipWindow() const {
+  return Exists() ? OwnedWindowOfClass(window_, "TToolTip") : nullptr;
+}
+
+std::vector<ToolTipTool> PluginWindow::ToolTipTools() const {
+  std::vector<ToolTipTool> tools;
+  HWND tip = ToolTipWindow();
+  if (tip == nullptr) {
+    return tools;
+  }
+  const auto count = SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0);
+  for (WPARAM i = 0; i < static_cast<WPARAM>(count); ++i) {
+    TTTOOLINFOW info{};
+    info.cbSize = sizeof info;
+    if (!SendMessageW(tip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&info))) {
+      continue;
+    }
+    std::vector<wchar_t> text(INFOTIPSIZE, L'\0');
+    info.lpszText = text.data();
+    SendMessageW(tip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&info));
+    tools.push_back({info.hwnd, info.rect, Ansi(text.data())});
+  }
+  return tools;
+}
+
+std::optional<std::string> PluginWindow::ToolTipTextAt(POINT client) const {
+  for (const ToolTipTool& tool : ToolTipTools()) {
+    POINT p = client;
+    MapWindowPoints(window_, tool.window, &p, 1);
+    if (PtInRect(&tool.rect, p)) {
+      return tool.text;
+    }
+  }
+  return std::nullopt;
+}
+
+bool PluginWindow::Hover(POINT client, DWORD milliseconds) const {
+  POINT screen = client;
+  ClientToScreen(window_, &screen);
+  SetCursorPos(screen.x, screen.y);
+  MouseAt(screen, WM_MOUSEMOVE, 0);
+  const auto shown = [this] {
+    HWND tip = ToolTipWindow();
+    return tip != nullptr && IsWindowVisible(tip);
+  };
+  PumpFor(milliseconds, shown);
+  return shown();
+}
+
+POINT PluginWindow::OnTheResult() {
+  const measure::ComponentDescription& label = *measure::MeasureWindowDescription().Find("Labl");
+  return POINT{label.left + 10, label.top + label.height / 2};
+}
+
+std::vector<MenuItemShown> PluginWindow::RightClick(POINT client, int choose, DWORD holdMs) const {
+  POINT screen = client;
+  ClientToScreen(window_, &screen);
+  SetCursorPos(screen.x, screen.y);
+  MenuVisit here;
+  here.choose = choose;
+  here.holdTicks = static_cast<int>(holdMs / kMenuTick);
+  visit = &here;
+  const UINT_PTR timer = SetTimer(nullptr, 0, kMenuTick, VisitMenu);
+  MouseAt(screen, WM_RBUTTONDOWN, MK_RBUTTON);
+  MouseAt(screen, WM_RBUTTONUP, 0);
+  KillTimer(nullptr, timer);
+  visit = nullptr;
+  return here.items;
+}
 
 }  // namespace host

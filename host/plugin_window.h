@@ -6,6 +6,7 @@
 
 #include <windows.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,21 @@ std::string WindowText(HWND window);
 std::string ClassNameOf(HWND window);
 // Every top-level window of the calling thread of the class, in z order.
 std::vector<HWND> ThreadWindowsOfClass(const std::string& className);
+
+// A tool of the measure window's tooltip: the area of a window over which the tip shows, and the
+// text it shows there.
+struct ToolTipTool {
+  HWND window = nullptr;
+  RECT rect{};  // in the window's client coordinates
+  std::string text;
+};
+
+// A popup menu's item as the menu shows it.
+struct MenuItemShown {
+  std::string caption;
+  bool enabled = false;
+  friend bool operator==(const MenuItemShown&, const MenuItemShown&) = default;
+};
 
 class PluginWindow {
  public:
@@ -73,6 +89,29 @@ class PluginWindow {
   void ClickCalculate() const;
   // The close button of the caption: WM_CLOSE.
   void Close() const;
+
+  // The measure window's tooltip: the window of the class "TToolTip" that it owns; null when
+  // there is none.
+  HWND ToolTipWindow() const;
+  // The tooltip's tools, read with TTM_GETTOOLCOUNT, TTM_ENUMTOOLS and TTM_GETTEXT (the wide
+  // forms, whose texts are not cut at 80 bytes, given back in the ANSI code page).
+  std::vector<ToolTipTool> ToolTipTools() const;
+  // The text the tooltip shows over the point (client coordinates); empty when there is none.
+  std::optional<std::string> ToolTipTextAt(POINT client) const;
+  // Rests the mouse at the point (client coordinates) as a user's would: the pointer is put
+  // there and the window the system finds under it hears of the move; then the host's loop runs
+  // until the tooltip shows or `milliseconds` have passed. True when it showed.
+  bool Hover(POINT client, DWORD milliseconds) const;
+
+  // A right click at the point (client coordinates) as a user's mouse would make it: the pointer
+  // is put there, and the window the system finds under it gets the press and the release of
+  // the right button. While the popup menu that opens is up, its items are read and item
+  // `choose` is chosen with the keyboard (Down as often as needed, then Return); with -1, or
+  // when no menu opened, it is closed. The menu stays open `holdMs` milliseconds first. Returns
+  // the items shown (none: no menu opened).
+  std::vector<MenuItemShown> RightClick(POINT client, int choose, DWORD holdMs = 0) const;
+  // A point on the result label, in client coordinates.
+  static POINT OnTheResult();
 
  private:
   explicit PluginWindow(HWND window) : window_(window) {}

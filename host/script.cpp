@@ -1,10 +1,12 @@
 #include "host/script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
 
 #include "host/bitmap.h"
+#include "host/clipboard.h"
 #include "host/image_file.h"
 #include "host/main_window.h"
 #include "host/plugin_window.h"
@@ -155,6 +157,37 @@ class Runner {
       const std::string path = Rest(line, 1);
       if (!WriteBmp(path, CaptureScreen(window.WindowRect()))) return Fail("cannot write " + path);
       out_ << "screenshot saved: " << path << '\n';
+    } else if (command == "tooltip") {
+      if (!NeedWindow(window)) return false;
+      const std::optional<std::string> tip = window.ToolTipTextAt(PluginWindow::OnTheResult());
+      out_ << "tooltip:" << (tip ? "" : " none") << '\n';
+      for (std::size_t start = 0; tip && start <= tip->size();) {
+        const std::size_t end = std::min(tip->find("\r\n", start), tip->size());
+        out_ << "  " << tip->substr(start, end - start) << '\n';
+        start = end + 2;
+      }
+    } else if (command == "hover") {
+      if (!NeedWindow(window)) return false;
+      out_ << (window.Hover(PluginWindow::OnTheResult(), 3000) ? "tooltip shown"
+                                                              : "no tooltip shown")
+           << '\n';
+    } else if (command == "menu") {
+      static const std::vector<std::string> kChoices = {"result", "details"};
+      std::int32_t hold = 0;
+      if (words.size() < 2 || words.size() > 3 || (words.size() == 3 && !ReadInt(words[2], hold)))
+        return Fail("menu needs result, details or none, and may hold it open MS");
+      if (!NeedWindow(window)) return false;
+      const auto chosen = std::find(kChoices.begin(), kChoices.end(), words[1]);
+      const int item = chosen != kChoices.end() ? static_cast<int>(chosen - kChoices.begin()) : -1;
+      const std::vector<MenuItemShown> items = window.RightClick(
+          PluginWindow::OnTheResult(), item, static_cast<DWORD>(std::max(hold, 0)));
+      out_ << "menu:" << (items.empty() ? " none" : "");
+      for (const MenuItemShown& shown : items) {
+        out_ << " [" << shown.caption << (shown.enabled ? "]" : " (disabled)]");
+      }
+      out_ << '\n';
+    } else if (command == "clipboard") {
+      out_ << "clipboard: " << ClipboardText() << '\n';
     } else if (command == "points") {
       scene.points.clear();
       for (std::size_t i = 1; i < words.size(); ++i) {

@@ -14,6 +14,12 @@
 //   describe                        prints the window and its child windows as the system keeps
 //                                   them: classes, styles, places, texts, fonts, focus
 //   settings                        prints the settings file's lines
+//   tooltip                         prints the lines of the tooltip over the result ("none")
+//   hover                           rests the mouse over the result until the tooltip shows
+//   menu result|details|none [MS]   right-clicks the result, prints the menu's items, and
+//                                   chooses "Copy result", "Copy details" or nothing (after
+//                                   holding the menu open MS milliseconds)
+//   clipboard                       prints the clipboard's text
 //   screenshot PATH                 saves the window as a 24-bit BMP file
 //   points [X,Y ...] | image | no-image | width N | fail-point I | deliver-all
 //                                   change what the host serves

@@ -4,7 +4,9 @@
 
 #include "controls/doub_spin_description.h"
 #include "measure/measurement.h"
+#include "measure/result_details.h"
 #include "measure/window_description.h"
+#include "platform/clipboard.h"
 
 namespace measure {
 namespace {
@@ -74,6 +76,36 @@ void MakeSettingsStore(fw::TCustomForm& form, const ComponentDescription& d) {
   store->SetTagString(d.storeTagString);
 }
 
+fw::TControl* Control(fw::TCustomForm& form, const char* name) {
+  fw::TComponent* component = form.FindComponent(name);
+  return component != nullptr ? component->As<fw::TControl>() : nullptr;
+}
+
+void MakeToolTip(fw::TCustomForm& form, const ComponentDescription& d) {
+  auto* tip = new fw::TToolTip(&form);
+  tip->SetName(d.name);
+  tip->SetFont(form.Font());
+  for (const char* name : d.over) {
+    if (fw::TControl* control = Control(form, name)) {
+      tip->AddControl(control);
+    }
+  }
+}
+
+// Its items start disabled: there is nothing to copy before the first result.
+void MakePopupMenu(fw::TCustomForm& form, const ComponentDescription& d) {
+  auto* menu = new fw::TPopupMenu(&form);
+  menu->SetName(d.name);
+  for (const MenuItemDescription& item : d.items) {
+    menu->Add(item.name, item.caption).enabled = false;
+  }
+  for (const char* name : d.over) {
+    if (fw::TControl* control = Control(form, name)) {
+      control->SetPopupMenu(menu);
+    }
+  }
+}
+
 void MakeComponent(fw::TCustomForm& form, const ComponentDescription& d) {
   switch (d.kind) {
     case ComponentKind::kBevel:
@@ -90,6 +122,12 @@ void MakeComponent(fw::TCustomForm& form, const ComponentDescription& d) {
       return;
     case ComponentKind::kSettingsStore:
       MakeSettingsStore(form, d);
+      return;
+    case ComponentKind::kToolTip:
+      MakeToolTip(form, d);
+      return;
+    case ComponentKind::kPopupMenu:
+      MakePopupMenu(form, d);
       return;
   }
 }
@@ -128,17 +166,43 @@ TForm1::TForm1(fw::TComponent* owner, HostLink& host)
   edd = Named<controls::TDoubSpin>(*this, "edd");
   edfov = Named<controls::TDoubSpin>(*this, "edfov");
   asave = Named<settings::TAutoSave>(*this, "asave");
+  ResultTip = Named<fw::TToolTip>(*this, "ResultTip");
+  ResultMenu = Named<fw::TPopupMenu>(*this, "ResultMenu");
   butcalc->OnClick = [this](fw::TObject* sender) { butcalcClick(sender); };
+  ResultMenu->Find("CopyResult")->OnClick = [this](fw::TObject* sender) {
+    CopyResultClick(sender);
+  };
+  ResultMenu->Find("CopyDetails")->OnClick = [this](fw::TObject* sender) {
+    CopyDetailsClick(sender);
+  };
 
   AfterConstruction();
 }
 
 void TForm1::butcalcClick(fw::TObject*) {
   // The field of view is read first, then the distance; a failure leaves the result as it was.
-  const std::optional<std::string> text = Calculate(
+  const std::optional<Measurement> m = MeasureLength(
       host_, [this] { return edfov->Value(); }, [this] { return edd->Value(); });
-  if (text) {
-    Labl->SetCaption(*text);
+  if (!m) {
+    return;
+  }
+  result_ = m;
+  Labl->SetCaption(ResultText(m->length));
+  ResultTip->SetText(ResultDetailsText(*m));  // after the label has taken its new size
+  for (int i = 0; i < ResultMenu->Count(); ++i) {
+    ResultMenu->Items(i).enabled = true;
+  }
+}
+
+void TForm1::CopyResultClick(fw::TObject*) {
+  if (result_) {
+    platform::PutTextOnClipboard(HandleIfAllocated(), ResultNumber(*result_));
+  }
+}
+
+void TForm1::CopyDetailsClick(fw::TObject*) {
+  if (result_) {
+    platform::PutTextOnClipboard(HandleIfAllocated(), ResultDetailsText(*result_));
   }
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 // The measure window: a small tool window that stays on top, with the distance and field-of-view
 // fields, the Calculate button and the result label. Its two fields are restored from
-// "measure.ini" when the window is created and saved to it when the window is destroyed.
+// "measure.ini" when the window is created and saved to it when the window is destroyed. Over the
+// result, a tooltip tells the details of the result shown and a context menu copies it.
 
 #include "controls/spindoub.h"
 #include "framework/bevel.h"
 #include "framework/button.h"
 #include "framework/form.h"
 #include "framework/label.h"
+#include "framework/popup_menu.h"
+#include "framework/tool_tip.h"
 #include "measure/host_link.h"
+#include "measure/measurement.h"
 #include "settings/autosave.h"
 
 namespace measure {
@@ -29,9 +33,15 @@ class TForm1 : public fw::TForm {
   fw::TBevel* Bevel1 = nullptr;
   fw::TLabel* Labl = nullptr;
   settings::TAutoSave* asave = nullptr;
+  fw::TToolTip* ResultTip = nullptr;
+  fw::TPopupMenu* ResultMenu = nullptr;
 
-  // The Calculate action: measures the host's marked points and shows L in Labl.
+  // The Calculate action: measures the host's marked points and shows L in Labl, its details in
+  // ResultTip; after a failure both stay as they were.
   void butcalcClick(fw::TObject* sender);
+  // The result menu's items: the number alone, and the details, onto the clipboard.
+  void CopyResultClick(fw::TObject* sender);
+  void CopyDetailsClick(fw::TObject* sender);
   // Restores the fields from "measure.ini".
   void FormCreate(fw::TObject* sender);
   // Saves the fields to "measure.ini".
@@ -39,6 +49,7 @@ class TForm1 : public fw::TForm {
 
  private:
   HostLink& host_;
+  std::optional<Measurement> result_;  // the result shown; none before the first
 };
 
 }  // namespace measure

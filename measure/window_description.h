@@ -16,10 +16,20 @@
 
 namespace measure {
 
-enum class ComponentKind { kBevel, kLabel, kButton, kDecimalSpinEdit, kSettingsStore };
+enum class ComponentKind {
+  kBevel,
+  kLabel,
+  kButton,
+  kDecimalSpinEdit,
+  kSettingsStore,
+  kToolTip,   // the system's tooltip over some controls: a top-level popup window of its own
+  kPopupMenu  // a context menu of some controls
+};
 
-// The window class a component of the kind shows as from outside; null for a component without a
-// window of its own (the bevel is painted on the window, the settings store is not visible).
+// The window class a component of the kind shows as from outside among the window's child
+// windows; null for a component without a child window (the bevel is painted on the window, the
+// settings store is not visible, the tooltip is a window of its own and the menu is shown only
+// while it is open).
 constexpr const char* WindowClassOf(ComponentKind kind) {
   switch (kind) {
     case ComponentKind::kLabel:
@@ -44,6 +54,12 @@ struct FieldValues {
   double value = 0;
 };
 
+// An item of a popup menu: the name the window's handler is found by, and its caption.
+struct MenuItemDescription {
+  const char* name;
+  const char* caption;
+};
+
 struct ComponentDescription {
   ComponentKind kind;
   const char* name;
@@ -60,6 +76,8 @@ struct ComponentDescription {
   fw::TBevelStyle bevelStyle = fw::TBevelStyle::bsLowered;
   std::int32_t storeTagInteger = 0;     // the settings store
   const char* storeTagString = "";
+  std::vector<const char*> over = {};  // the tooltip and the menu: the controls they belong to
+  std::vector<MenuItemDescription> items = {};  // the menu's items, in order
 };
 
 struct WindowDescription {
@@ -130,6 +148,11 @@ inline const WindowDescription& MeasureWindowDescription() {
            .field = {.increment = 0.5, .precision = 15, .maxValue = 120, .minValue = 5,
                      .errValue = 45, .value = 45.5}},
           {.kind = K::kSettingsStore, .name = "asave", .tag = 1000},
+          // Over the result: the details of the result the label shows (none before the first),
+          // and the menu that copies it.
+          {.kind = K::kToolTip, .name = "ResultTip", .over = {"Labl", "Bevel1"}},
+          {.kind = K::kPopupMenu, .name = "ResultMenu", .over = {"Labl", "Bevel1"},
+           .items = {{"CopyResult", "Copy result"}, {"CopyDetails", "Copy details"}}},
       }};
   return window;
 }

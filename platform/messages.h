@@ -52,6 +52,7 @@ inline constexpr unsigned kWmSetFont = 0x0030;
 inline constexpr unsigned kWmGetFont = 0x0031;
 inline constexpr unsigned kWmWindowPosChanged = 0x0047;
 inline constexpr unsigned kWmNotify = 0x004E;
+inline constexpr unsigned kWmContextMenu = 0x007B;
 inline constexpr unsigned kWmNcCreate = 0x0081;
 inline constexpr unsigned kWmNcDestroy = 0x0082;
 inline constexpr unsigned kWmGetDlgCode = 0x0087;

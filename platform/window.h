@@ -91,6 +91,10 @@ void MoveNativeWindow(WindowHandle window, int x, int y, int width, int height);
 Rect NativeWindowRect(WindowHandle window);
 // The client area, in client coordinates (left and top 0).
 Rect NativeClientRect(WindowHandle window);
+// A point of the window's client area on the screen, and a point of the screen in the window's
+// client coordinates.
+void MapClientToScreen(WindowHandle window, int& x, int& y);
+void MapScreenToClient(WindowHandle window, int& x, int& y);
 // The thickness of the frame (border, caption) that a window of these styles gets around its
 // client area, as a rectangle of insets: left, top, right and bottom thickness.
 Rect FrameInsets(std::uint32_t style, std::uint32_t exStyle);

@@ -39,6 +39,18 @@ LResult DefaultProc(Window& window, Message& m) {
     case kWmMouseWheel:
       // The wheel goes up the chain of parents until a window takes it.
       return m.result = window.child ? Send(window.parent, m.msg, m.wParam, m.lParam) : 0;
+    case kWmRButtonUp: {
+      // The release of the right button asks for the context menu, at its point on the screen.
+      int x = SignedLowWord(static_cast<std::uintptr_t>(m.lParam));
+      int y = SignedHighWord(static_cast<std::uintptr_t>(m.lParam));
+      ClientToScreen(window.handle, x, y);
+      Send(window.handle, kWmContextMenu, reinterpret_cast<WParam>(window.handle),
+           MakeLParam(static_cast<unsigned>(x), static_cast<unsigned>(y)));
+      return m.result = 0;
+    }
+    case kWmContextMenu:
+      // A child window without a menu of its own passes the request to its parent.
+      return m.result = window.child ? Send(window.parent, m.msg, m.wParam, m.lParam) : 0;
     case kWmPaint:
       window.needsPaint = false;
       return m.result = 0;

@@ -256,6 +256,10 @@ LResult EditProc(Window& w, Message& m) {
       return DefaultProc(w, m);
     case kWmGetDlgCode:
       return m.result = kDlgcEdit;
+    case kWmContextMenu:
+      // The edit's own menu (undo, cut, copy, paste...): not emulated; the request ends here
+      // and does not reach the parent.
+      return m.result = 0;
     default:
       return DefaultProc(w, m);
   }

@@ -4,12 +4,13 @@
 //
 // The native build (tests, benchmarks, fuzz targets) runs the framework on a small window system
 // of its own instead of Win32: windows in a tree with owner and parent, the default handling of
-// the system (text, activation, the wheel handed to the parent), the system classes the
-// framework builds on (EDIT, BUTTON, STATIC, LISTBOX, COMBOBOX), the frames of window styles,
-// visibility, enabled state, keyboard focus and activation in the system's order, mouse capture,
-// timers, posted messages, message boxes, beeps and fixed text metrics. Nothing is drawn and
-// nothing waits: time passes only when a test advances it, a box is answered at once, and input
-// is what a test hands in here.
+// the system (text, activation, the wheel handed to the parent, the context menu asked for), the
+// system classes the framework builds on (EDIT, BUTTON, STATIC, LISTBOX, COMBOBOX, and the
+// tooltip control's tools), the frames of window styles, visibility, enabled state, keyboard
+// focus and activation in the system's order, mouse capture, timers, posted messages, message
+// boxes, popup menus, the clipboard, beeps and fixed text metrics. Nothing is drawn and nothing
+// waits: time passes only when a test advances it, a box or a menu is answered at once, and
+// input is what a test hands in here.
 
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/geometry.h"
 #include "platform/messages.h"
 #include "platform/window_handle.h"
 
@@ -70,6 +72,36 @@ void SetMessageBoxHandler(std::function<int(const MessageBoxRecord&)> handler);
 // System beeps since the start or the last ResetBeeps.
 int Beeps();
 void ResetBeeps();
+
+// ---- Popup menus
+struct PopupMenuRecord {
+  WindowHandle owner = nullptr;
+  int x = 0;  // where it was shown, on the screen
+  int y = 0;
+  struct Item {
+    std::string caption;
+    bool enabled = true;
+  };
+  std::vector<Item> items;
+};
+// Every popup menu shown since the start or the last ClearPopupMenus, oldest first.
+const std::vector<PopupMenuRecord>& PopupMenus();
+void ClearPopupMenus();
+// Called while a menu is up, in place of the user: the index of the item chosen, or -1 to
+// dismiss it (a disabled item cannot be chosen). Without one every menu is dismissed.
+void SetPopupMenuHandler(std::function<int(const PopupMenuRecord&)> handler);
+
+// ---- Tooltips
+// A tool of a tooltip control: the area of a window it covers, its flags and its whole text.
+struct ToolRecord {
+  WindowHandle window = nullptr;
+  std::uintptr_t id = 0;
+  std::uint32_t flags = 0;
+  Rect rect;
+  std::string text;
+};
+// The tools of a window of the tooltip control, in the order they were added.
+std::vector<ToolRecord> ToolsOf(WindowHandle toolTip);
 
 // ---- Metrics
 // The figures the window system gives: a font's line height is its character height plus the

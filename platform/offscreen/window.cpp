@@ -34,6 +34,7 @@ ClassKind KindOf(const std::string& baseClass, bool& known) {
   if (upper == "STATIC") return ClassKind::kStatic;
   if (upper == "LISTBOX") return ClassKind::kListBox;
   if (upper == "COMBOBOX") return ClassKind::kComboBox;
+  if (upper == "TOOLTIPS_CLASS32") return ClassKind::kToolTip;
   known = false;
   return ClassKind::kOwn;
 }
@@ -199,24 +200,6 @@ void Free(WindowHandle handle) {
   }
 }
 
-// The screen position of a client point of the window.
-void ClientToScreen(WindowHandle handle, int& x, int& y) {
-  for (Window* window = Find(handle); window != nullptr;
-       window = window->child ? Find(window->parent) : nullptr) {
-    const Rect insets = FrameInsets(window->style, window->exStyle);
-    x += window->rect.left + insets.left;
-    y += window->rect.top + insets.top;
-  }
-}
-
-void ScreenToClient(WindowHandle handle, int& x, int& y) {
-  int originX = 0;
-  int originY = 0;
-  ClientToScreen(handle, originX, originY);
-  x -= originX;
-  y -= originY;
-}
-
 void Dispatch(const System::Posted& posted) {
   if (Find(posted.window) != nullptr) {
     Send(posted.window, posted.msg, posted.wParam, posted.lParam);
@@ -238,6 +221,24 @@ void PaintWaiting() {
 }
 
 }  // namespace
+
+// The screen position of a client point of the window.
+void ClientToScreen(WindowHandle handle, int& x, int& y) {
+  for (Window* window = Find(handle); window != nullptr;
+       window = window->child ? Find(window->parent) : nullptr) {
+    const Rect insets = FrameInsets(window->style, window->exStyle);
+    x += window->rect.left + insets.left;
+    y += window->rect.top + insets.top;
+  }
+}
+
+void ScreenToClient(WindowHandle handle, int& x, int& y) {
+  int originX = 0;
+  int originY = 0;
+  ClientToScreen(handle, originX, originY);
+  x -= originX;
+  y -= originY;
+}
 
 System& State() {
   static System system;
@@ -285,6 +286,8 @@ LResult ClassProc(Window& window, Message& message) {
       return ListBoxProc(window, message);
     case ClassKind::kComboBox:
       return ComboBoxProc(window, message);
+    case ClassKind::kToolTip:
+      return ToolTipProc(window, message);
     case ClassKind::kOwn:
       break;
   }
@@ -650,6 +653,14 @@ void MoveNativeWindow(WindowHandle handle, int x, int y, int width, int height) 
 Rect NativeWindowRect(WindowHandle handle) {
   const Window* window = Find(handle);
   return window != nullptr ? window->rect : Rect{};
+}
+
+void MapClientToScreen(WindowHandle window, int& x, int& y) {
+  offscreen::ClientToScreen(window, x, y);
+}
+
+void MapScreenToClient(WindowHandle window, int& x, int& y) {
+  offscreen::ScreenToClient(window, x, y);
 }
 
 Rect NativeClientRect(WindowHandle handle) {

@@ -19,7 +19,7 @@
 
 namespace platform::offscreen {
 
-enum class ClassKind { kOwn, kEdit, kButton, kStatic, kListBox, kComboBox };
+enum class ClassKind { kOwn, kEdit, kButton, kStatic, kListBox, kComboBox, kToolTip };
 
 // The system EDIT's state: the selection runs from anchor to caret (either way round).
 struct EditState {
@@ -39,6 +39,20 @@ struct ButtonState {
 struct ListState {
   std::vector<std::string> items;
   int selected = -1;
+};
+
+// The tooltip control's tools (an area of a window with its text); nothing is shown.
+struct ToolState {
+  struct Tool {
+    std::uint32_t flags = 0;
+    WindowHandle window = nullptr;
+    std::uintptr_t id = 0;
+    Rect rect;
+    std::string text;
+  };
+  std::vector<Tool> tools;
+  int maxWidth = -1;
+  bool active = true;
 };
 
 struct Window {
@@ -61,6 +75,7 @@ struct Window {
   EditState edit;
   ButtonState button;
   ListState list;
+  ToolState tip;
 };
 
 // The system's state for the user-interface thread.
@@ -90,6 +105,8 @@ struct System {
   std::string clipboard;
   std::vector<MessageBoxRecord> boxes;
   std::function<int(const MessageBoxRecord&)> boxHandler;
+  std::vector<PopupMenuRecord> menus;
+  std::function<int(const PopupMenuRecord&)> menuHandler;
   int beeps = 0;
   Metrics metrics;
   std::map<FontDescription, FontDescription> fonts;  // stable addresses: a font's "handle"
@@ -110,6 +127,7 @@ LResult ButtonProc(Window& window, Message& message);
 LResult StaticProc(Window& window, Message& message);
 LResult ListBoxProc(Window& window, Message& message);
 LResult ComboBoxProc(Window& window, Message& message);
+LResult ToolTipProc(Window& window, Message& message);
 
 // WM_COMMAND with the notification code to a child window's parent.
 void NotifyParent(const Window& window, unsigned code);
@@ -120,6 +138,9 @@ int LineHeightOf(const Window& window);
 // Resizes without side effects other than WM_SIZE/WM_MOVE (used by classes that keep their own
 // height, like the drop-down list).
 void SetWindowRect(Window& window, const Rect& rect);
+// A client point of the window on the screen, and back.
+void ClientToScreen(WindowHandle window, int& x, int& y);
+void ScreenToClient(WindowHandle window, int& x, int& y);
 bool HasFocusInside(WindowHandle window);
 void SetFocusTo(WindowHandle window);
 void Beep();

@@ -1,6 +1,7 @@
 #include "platform/window.h"
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cstddef>
 #include <map>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "platform/floating_point.h"
+#include "platform/tool_tips.h"
 #include "platform/window_styles.h"
 #include "platform/win32/font_cache.h"
 
@@ -34,7 +36,7 @@ static_assert(kWmLButtonDblClk == WM_LBUTTONDBLCLK && kWmRButtonDown == WM_RBUTT
 static_assert(kWmRButtonUp == WM_RBUTTONUP && kWmMouseWheel == WM_MOUSEWHEEL);
 static_assert(kWmCaptureChanged == WM_CAPTURECHANGED && kWmCut == WM_CUT && kWmCopy == WM_COPY);
 static_assert(kWmPaste == WM_PASTE && kWmClear == WM_CLEAR && kWmUndo == WM_UNDO);
-static_assert(kWmUser == WM_USER && kWmApp == WM_APP);
+static_assert(kWmUser == WM_USER && kWmApp == WM_APP && kWmContextMenu == WM_CONTEXTMENU);
 static_assert(kEmGetSel == EM_GETSEL && kEmSetSel == EM_SETSEL && kEmGetRect == EM_GETRECT);
 static_assert(kEmSetRect == EM_SETRECT && kEmSetRectNp == EM_SETRECTNP);
 static_assert(kEmReplaceSel == EM_REPLACESEL && kEmLimitText == EM_LIMITTEXT);
@@ -66,6 +68,18 @@ static_assert(kEsWantReturn == ES_WANTRETURN);
 static_assert(kColorWindow == COLOR_WINDOW && kColorWindowText == COLOR_WINDOWTEXT);
 static_assert(kColorBtnFace == COLOR_BTNFACE && kColorBtnShadow == COLOR_BTNSHADOW);
 static_assert(kColorBtnHighlight == COLOR_BTNHIGHLIGHT);
+static_assert(kTtsAlwaysTip == TTS_ALWAYSTIP && kTtsNoPrefix == TTS_NOPREFIX &&
+              kTtfSubclass == TTF_SUBCLASS);
+static_assert(kTtmActivate == TTM_ACTIVATE && kTtmAddTool == TTM_ADDTOOLA &&
+              kTtmDelTool == TTM_DELTOOLA && kTtmNewToolRect == TTM_NEWTOOLRECTA);
+static_assert(kTtmGetText == TTM_GETTEXTA && kTtmUpdateTipText == TTM_UPDATETIPTEXTA &&
+              kTtmGetToolCount == TTM_GETTOOLCOUNT && kTtmEnumTools == TTM_ENUMTOOLSA);
+static_assert(kTtmSetMaxTipWidth == TTM_SETMAXTIPWIDTH);
+// Tools are passed to the tooltip control as they are.
+static_assert(sizeof(ToolInfo) == sizeof(TTTOOLINFOA) &&
+              offsetof(ToolInfo, rect) == offsetof(TTTOOLINFOA, rect) &&
+              offsetof(ToolInfo, text) == offsetof(TTTOOLINFOA, lpszText) &&
+              offsetof(ToolInfo, reserved) == offsetof(TTTOOLINFOA, lpReserved));
 // Edit rectangles are passed to the EDIT window as they are.
 static_assert(sizeof(Rect) == sizeof(RECT) && offsetof(RECT, bottom) == 3 * sizeof(int));
 
@@ -173,7 +187,12 @@ class ClassRegistry {
     WNDPROC original = DefWindowProcA;
     if (!params.baseClass.empty()) {
       if (!GetClassInfoExA(nullptr, params.baseClass.c_str(), &wc)) {
-        return nullptr;
+        // The common controls (the tooltip control) are registered once they are asked for.
+        INITCOMMONCONTROLSEX common{sizeof common, ICC_BAR_CLASSES};
+        if (!InitCommonControlsEx(&common) ||
+            !GetClassInfoExA(nullptr, params.baseClass.c_str(), &wc)) {
+          return nullptr;
+        }
       }
       original = wc.lpfnWndProc;
       wc.cbSize = sizeof wc;
@@ -375,6 +394,22 @@ Rect NativeClientRect(WindowHandle window) {
   }
   return Rect{static_cast<int>(r.left), static_cast<int>(r.top), static_cast<int>(r.right),
               static_cast<int>(r.bottom)};
+}
+
+void MapClientToScreen(WindowHandle window, int& x, int& y) {
+  POINT p{x, y};
+  if (window != nullptr && ClientToScreen(Hwnd(window), &p)) {
+    x = static_cast<int>(p.x);
+    y = static_cast<int>(p.y);
+  }
+}
+
+void MapScreenToClient(WindowHandle window, int& x, int& y) {
+  POINT p{x, y};
+  if (window != nullptr && ScreenToClient(Hwnd(window), &p)) {
+    x = static_cast<int>(p.x);
+    y = static_cast<int>(p.y);
+  }
 }
 
 Rect FrameInsets(std::uint32_t style, std::uint32_t exStyle) {

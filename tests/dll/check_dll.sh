@@ -44,7 +44,7 @@ if [[ $((16#${count:-0})) -ne 3 ]]; then
 fi
 
 # --- imports -------------------------------------------------------------------------------
-allowed="kernel32.dll user32.dll gdi32.dll msvcrt.dll"
+allowed="kernel32.dll user32.dll gdi32.dll msvcrt.dll comctl32.dll"
 imports=$(awk '/DLL Name:/ {print $3}' <<<"$headers")
 [[ -n $imports ]] || fail "no imports found"
 for dll_name in $imports; do

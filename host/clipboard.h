@@ -1,0 +1,15 @@
+#pragma once
+// The clipboard's text as another program (a spreadsheet the user pastes into) reads it.
+
+#include <windows.h>
+
+#include <string>
+
+namespace host {
+
+// The clipboard's CF_TEXT; empty when it holds no text or cannot be opened.
+std::string ClipboardText(HWND owner = nullptr);
+// Puts `text` on the clipboard in place of what it held.
+void PutOnClipboard(HWND owner, const std::string& text);
+
+}  // namespace host

@@ -1,0 +1,27 @@
+#include "platform/popup_menu.h"
+
+#include <windows.h>
+
+namespace platform {
+
+int TrackPopupMenuAt(WindowHandle owner, int x, int y, const std::vector<PopupMenuItem>& items) {
+  HMENU menu = CreatePopupMenu();
+  if (menu == nullptr) {
+    return -1;
+  }
+  UINT_PTR command = 1;  // 0 means "nothing chosen"
+  for (const PopupMenuItem& item : items) {
+    AppendMenuA(menu, MF_STRING | (item.enabled ? MF_ENABLED : MF_GRAYED), command++,
+                item.caption.c_str());
+  }
+  // A menu whose owner is not the foreground window stays open when the user clicks elsewhere.
+  HWND window = static_cast<HWND>(owner);
+  SetForegroundWindow(window);
+  const BOOL chosen = TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON |
+                                               TPM_RETURNCMD | TPM_NONOTIFY,
+                                     x, y, 0, window, nullptr);
+  DestroyMenu(menu);
+  return chosen > 0 ? static_cast<int>(chosen) - 1 : -1;
+}
+
+}  // namespace platform
