@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "bench/number_inputs.h"
-#include "controls/decimal_separator.h"
 #include "controls/number_text.h"
 
 namespace {
@@ -198,17 +197,3 @@ BENCHMARK(parse_integer);
 BENCHMARK(strtol);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  controls::SetDecimalSeparator('.');
-  // Build the inputs before the first timing.
-  bench::DecimalTexts();
-  bench::IntegerTexts();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "bench/number_inputs.h"
-#include "controls/decimal_separator.h"
 #include "controls/number_text.h"
 #include "framework/component.h"
 #include "framework/custom_edit.h"
@@ -143,15 +142,3 @@ BENCHMARK(settings_save)->Apply(LineCounts);
 BENCHMARK(settings_save_unchanged)->Apply(LineCounts);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  controls::SetDecimalSeparator('.');
-  bench::DecimalTexts();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
