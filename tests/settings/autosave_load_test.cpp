@@ -10,6 +10,7 @@
 
 #include "settings/autosave.h"
 #include "store_fixture.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"x", "i12", "i31", "i1001"}},
         TagLineCase{"EveryLineBreakEndsALine", "0007->a\r0012->b\n0031->c\n\r1001->d",
                     {"a", "b", "c", "d"}}),
-    [](const testing::TestParamInfo<TagLineCase>& p) { return std::string(p.param.name); });
+    testcases::CaseName());
 
 TEST(LoadFromFile, EveryLineReachesEveryComponentWithItsTag) {
   Window window;
@@ -180,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TypingLimitCase{"SmallerMaxLengthKeepsTheSystemLimit", 10, 32767, true},
                     TypingLimitCase{"LargerMaxLength", 40000, 40000, true},
                     TypingLimitCase{"OnePastALargerMaxLength", 40000, 40001, false}),
-    [](const testing::TestParamInfo<TypingLimitCase>& p) { return std::string(p.param.name); });
+    testcases::CaseName());
 
 // What the non-text kinds make of a value.
 struct CheckedCase {
@@ -371,7 +372,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Five digits before "->" are never a tag line.
         NameKeyedLineCase{"NameKeyedTagIsNotReachedByATagLine", "Form1", kNameKeyed, "edd",
                           "12345->x", "design"}),
-    [](const testing::TestParamInfo<NameKeyedLineCase>& p) { return std::string(p.param.name); });
+    testcases::CaseName());
 
 TEST(ApplyValue, NameKeyedTagComparesTheUpperCasedName) {
   Window window;

@@ -14,6 +14,7 @@
 
 #include "settings/autosave.h"
 #include "store_fixture.h"
+#include "tests/case_name.h"
 
 #ifndef _WIN32
 #include "small_file_system.h"
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteBytes(f.File("folder"), kOldContents);
                     return (f.path() / "folder" / "measure.ini").string();
                   }}),
-    [](const testing::TestParamInfo<FaultCase>& p) { return std::string(p.param.name); });
+    testcases::CaseName());
 
 #ifndef _WIN32
 

@@ -16,6 +16,7 @@
 #include "held_by_other_process.h"
 #include "hostile_bytes.h"
 #include "plugin_fixture.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "15.5", "45.5", "4", "after"},
         WindowCase{"OtherKindsAndIndexesOutOfRange", OtherKindsAndValidLines, "20", "-1", "0",
                    "kept"}),
-    [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.name); });
+    testcases::CaseName());
 
 // --- faults while the window saves ------------------------------------------------------------
 
