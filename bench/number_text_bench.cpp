@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "bench/number_inputs.h"
-#include "controls/decimal_separator.h"
 #include "controls/number_text.h"
 
 namespace {
@@ -30,72 +29,56 @@ void CountItems(benchmark::State& state, std::size_t perIteration) {
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(perIteration));
 }
 
+// Times `convert` on every input, the whole set once per iteration. `convert` keeps what it makes
+// from being optimised away.
+template <class Inputs, class Convert>
+void ConvertEach(benchmark::State& state, const Inputs& inputs, Convert convert) {
+  for (auto _ : state) {
+    for (const auto& input : inputs) {
+      convert(input);
+    }
+  }
+  CountItems(state, inputs.size());
+}
+
 // --- Formatting -------------------------------------------------------------------------------
 
-void format_general_5(benchmark::State& state) {
-  const auto& values = MixedDoubles();
-  for (auto _ : state) {
-    for (const double value : values) {
-      std::string text = controls::FormatGeneral(value, 5, 3);
-      benchmark::DoNotOptimize(text.data());
-      benchmark::ClobberMemory();
-    }
-  }
-  CountItems(state, values.size());
+// Keeps a formatted text and the memory it was written to.
+void Keep(const char* text) {
+  benchmark::DoNotOptimize(text);
+  benchmark::ClobberMemory();
 }
 
-void snprintf_5g(benchmark::State& state) {
-  const auto& values = MixedDoubles();
-  std::array<char, kTextCapacity> buffer;
-  for (auto _ : state) {
-    for (const double value : values) {
-      const int length = std::snprintf(buffer.data(), buffer.size(), "%.5G", value);
-      benchmark::DoNotOptimize(length);
-      benchmark::DoNotOptimize(buffer.data());
-      benchmark::ClobberMemory();
-    }
-  }
-  CountItems(state, values.size());
+void format_general_5(benchmark::State& state) {
+  ConvertEach(state, MixedDoubles(),
+              [](double value) { Keep(controls::FormatGeneral(value, 5, 3).data()); });
 }
+
+// The C library's formatting of every value with `format` ("%.5G" and the like).
+void SnprintfEach(benchmark::State& state, const char* format) {
+  std::array<char, kTextCapacity> buffer;
+  ConvertEach(state, MixedDoubles(), [&buffer, format](double value) {
+    const int length = std::snprintf(buffer.data(), buffer.size(), format, value);
+    benchmark::DoNotOptimize(length);
+    Keep(buffer.data());
+  });
+}
+
+void snprintf_5g(benchmark::State& state) { SnprintfEach(state, "%.5G"); }
 
 void float_text(benchmark::State& state) {
-  const auto& values = MixedDoubles();
-  for (auto _ : state) {
-    for (const double value : values) {
-      std::string text = controls::FloatText(value);
-      benchmark::DoNotOptimize(text.data());
-      benchmark::ClobberMemory();
-    }
-  }
-  CountItems(state, values.size());
+  ConvertEach(state, MixedDoubles(), [](double value) { Keep(controls::FloatText(value).data()); });
 }
 
-void snprintf_15g(benchmark::State& state) {
-  const auto& values = MixedDoubles();
-  std::array<char, kTextCapacity> buffer;
-  for (auto _ : state) {
-    for (const double value : values) {
-      const int length = std::snprintf(buffer.data(), buffer.size(), "%.15G", value);
-      benchmark::DoNotOptimize(length);
-      benchmark::DoNotOptimize(buffer.data());
-      benchmark::ClobberMemory();
-    }
-  }
-  CountItems(state, values.size());
-}
+void snprintf_15g(benchmark::State& state) { SnprintfEach(state, "%.15G"); }
 
 void to_chars_shortest(benchmark::State& state) {
-  const auto& values = MixedDoubles();
   std::array<char, kTextCapacity> buffer;
-  for (auto _ : state) {
-    for (const double value : values) {
-      const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
-      benchmark::DoNotOptimize(result.ptr);
-      benchmark::DoNotOptimize(buffer.data());
-      benchmark::ClobberMemory();
-    }
-  }
-  CountItems(state, values.size());
+  ConvertEach(state, MixedDoubles(), [&buffer](double value) {
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    benchmark::DoNotOptimize(result.ptr);
+    Keep(buffer.data());
+  });
 }
 
 // --- Reading decimals -------------------------------------------------------------------------
@@ -122,68 +105,48 @@ double ReadParseDecimal(const std::string& text) {
 double ReadStrtod(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
 void parse_decimal(benchmark::State& state) {
-  const auto& texts = DecimalTexts();
-  for (auto _ : state) {
-    for (const std::string& text : texts) {
-      const std::optional<double> value = controls::ParseDecimal(text);
-      benchmark::DoNotOptimize(value);
-    }
-  }
-  CountItems(state, texts.size());
+  ConvertEach(state, DecimalTexts(), [](const std::string& text) {
+    const std::optional<double> value = controls::ParseDecimal(text);
+    benchmark::DoNotOptimize(value);
+  });
   state.counters["differ"] = CountDifferences(ReadParseDecimal);
 }
 
 void strtod(benchmark::State& state) {
-  const auto& texts = DecimalTexts();
-  for (auto _ : state) {
-    for (const std::string& text : texts) {
-      char* end = nullptr;
-      const double value = std::strtod(text.c_str(), &end);
-      benchmark::DoNotOptimize(value);
-      benchmark::DoNotOptimize(end);
-    }
-  }
-  CountItems(state, texts.size());
+  ConvertEach(state, DecimalTexts(), [](const std::string& text) {
+    char* end = nullptr;
+    const double value = std::strtod(text.c_str(), &end);
+    benchmark::DoNotOptimize(value);
+    benchmark::DoNotOptimize(end);
+  });
   state.counters["differ"] = CountDifferences(ReadStrtod);
 }
 
 void from_chars(benchmark::State& state) {
-  const auto& texts = DecimalTexts();
-  for (auto _ : state) {
-    for (const std::string& text : texts) {
-      double value = 0;
-      const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-      benchmark::DoNotOptimize(value);
-      benchmark::DoNotOptimize(result.ptr);
-    }
-  }
-  CountItems(state, texts.size());
+  ConvertEach(state, DecimalTexts(), [](const std::string& text) {
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    benchmark::DoNotOptimize(value);
+    benchmark::DoNotOptimize(result.ptr);
+  });
 }
 
 // --- Reading integers -------------------------------------------------------------------------
 
 void parse_integer(benchmark::State& state) {
-  const auto& texts = IntegerTexts();
-  for (auto _ : state) {
-    for (const std::string& text : texts) {
-      const std::optional<std::int32_t> value = controls::ParseInteger(text);
-      benchmark::DoNotOptimize(value);
-    }
-  }
-  CountItems(state, texts.size());
+  ConvertEach(state, IntegerTexts(), [](const std::string& text) {
+    const std::optional<std::int32_t> value = controls::ParseInteger(text);
+    benchmark::DoNotOptimize(value);
+  });
 }
 
 void strtol(benchmark::State& state) {
-  const auto& texts = IntegerTexts();
-  for (auto _ : state) {
-    for (const std::string& text : texts) {
-      char* end = nullptr;
-      const long value = std::strtol(text.c_str(), &end, 10);
-      benchmark::DoNotOptimize(value);
-      benchmark::DoNotOptimize(end);
-    }
-  }
-  CountItems(state, texts.size());
+  ConvertEach(state, IntegerTexts(), [](const std::string& text) {
+    char* end = nullptr;
+    const long value = std::strtol(text.c_str(), &end, 10);
+    benchmark::DoNotOptimize(value);
+    benchmark::DoNotOptimize(end);
+  });
 }
 
 BENCHMARK(format_general_5);
@@ -198,17 +161,3 @@ BENCHMARK(parse_integer);
 BENCHMARK(strtol);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  controls::SetDecimalSeparator('.');
-  // Build the inputs before the first timing.
-  bench::DecimalTexts();
-  bench::IntegerTexts();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -19,7 +19,6 @@
 #include <vector>
 
 #include "bench/number_inputs.h"
-#include "controls/decimal_separator.h"
 #include "controls/number_text.h"
 #include "framework/component.h"
 #include "framework/custom_edit.h"
@@ -108,30 +107,30 @@ void settings_load(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * lines);
 }
 
-void settings_save(benchmark::State& state) {
+// Saves a window of state.range(0) file lines over and over. With `changing`, one edit's text
+// changes before every save, so each save writes the file; without, each save finds the same
+// lines in the file and leaves it alone.
+void SaveRepeatedly(benchmark::State& state, const char* fileName, bool changing) {
   const std::int64_t lines = state.range(0);
-  TemporaryFile file("save");
+  TemporaryFile file(fileName);
   Window window(lines - kSlotLines);
   window.store().SaveToFile(file.path(), window.container());
   const std::string texts[2] = {"15.5", "45.5"};
   std::size_t turn = 0;
   for (auto _ : state) {
-    window.edit(0).SetText(texts[turn]);
-    turn ^= 1;
+    if (changing) {
+      window.edit(0).SetText(texts[turn]);
+      turn ^= 1;
+    }
     window.store().SaveToFile(file.path(), window.container());
   }
   state.SetItemsProcessed(state.iterations() * lines);
 }
 
+void settings_save(benchmark::State& state) { SaveRepeatedly(state, "save", true); }
+
 void settings_save_unchanged(benchmark::State& state) {
-  const std::int64_t lines = state.range(0);
-  TemporaryFile file("save-unchanged");
-  Window window(lines - kSlotLines);
-  window.store().SaveToFile(file.path(), window.container());
-  for (auto _ : state) {
-    window.store().SaveToFile(file.path(), window.container());
-  }
-  state.SetItemsProcessed(state.iterations() * lines);
+  SaveRepeatedly(state, "save-unchanged", false);
 }
 
 void LineCounts(benchmark::internal::Benchmark* benchmark) {
@@ -143,15 +142,3 @@ BENCHMARK(settings_save)->Apply(LineCounts);
 BENCHMARK(settings_save_unchanged)->Apply(LineCounts);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  controls::SetDecimalSeparator('.');
-  bench::DecimalTexts();
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
-    return 1;
-  }
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

@@ -59,3 +59,28 @@ if(MEASURE_ARCH STREQUAL "i686")
 else()
   set(MEASURE_WINE_TIMEOUT 600)
 endif()
+
+# measure_host_test(<name> <script> [ARGS ...]): a script of the calling folder that drives the
+# host stand-in with the plug-in under Wine, run with bash as
+#   <script> <wine runner> <measure-host.exe> <measure.dll> ARGS...
+# (tests/host_session.sh takes the first three). Only where the build can run its programs.
+function(measure_host_test name script)
+  if(NOT WIN32 OR NOT CMAKE_CROSSCOMPILING_EMULATOR)
+    return()
+  endif()
+  add_test(NAME ${name}
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${CMAKE_CROSSCOMPILING_EMULATOR}
+            $<TARGET_FILE:measure-host> $<TARGET_FILE:measure> ${ARGN})
+  set_tests_properties(${name} PROPERTIES LABELS "wine" TIMEOUT ${MEASURE_WINE_TIMEOUT})
+endfunction()
+
+# measure_dll_check(<name> <script> [ARGS ...]): a script of the calling folder that reads the
+# built measure.dll with objdump, run with bash as <script> <objdump> <measure.dll> ARGS...
+function(measure_dll_check name script)
+  if(NOT WIN32)
+    return()
+  endif()
+  add_test(NAME ${name}
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/${script} ${MEASURE_OBJDUMP} $<TARGET_FILE:measure> ${ARGN})
+  set_tests_properties(${name} PROPERTIES LABELS "dll")
+endfunction()

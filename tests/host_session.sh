@@ -1,6 +1,8 @@
-# Shared by the test scripts that drive the host stand-in under Wine; sourced, not run. The script
-# has taken its first three arguments into wine_run, host and dll first.
+# Shared by the test scripts that drive the host stand-in under Wine; sourced, not run. With
+# tests/checks.sh (fail, finish).
 #
+#   host_session WINE_RUN HOST DLL   takes the script's first three arguments into wine_run, host
+#                                    and dll, and makes the host folder (host_folder)
 #   host_folder                      a fresh folder, $folder, holding a copy of the host stand-in
 #                                    (and of the plug-in, as measure.dll), so that a rebuild while
 #                                    the test runs does not change what is tested; removed on exit
@@ -9,20 +11,14 @@
 #                                    stream in $folder/err.txt, its exit status in $status. Output
 #                                    goes through files, not a pipe: Wine's helper processes may
 #                                    keep a pipe open after the host is done.
-#   fail MESSAGE                     prints and counts a failure
-#   finish                           exits 1 when anything failed
 
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "${BASH_SOURCE[0]}")/checks.sh"
 
-finish() {
-  if ((failures)); then
-    echo "$failures failures"
-    exit 1
-  fi
+host_session() {
+  wine_run=$1
+  host=$2
+  dll=$3
+  host_folder
 }
 
 host_folder() {

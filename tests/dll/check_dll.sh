@@ -12,13 +12,9 @@ set -euo pipefail
 objdump=$1
 dll=$2
 arch=$3
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../checks.sh"
 
-[[ -f $dll ]] || { echo "FAIL: $dll does not exist"; exit 1; }
+require_file "$dll"
 headers=$("$objdump" -p "$dll")
 
 # --- exports -------------------------------------------------------------------------------
@@ -86,8 +82,5 @@ if [[ $arch == i686 ]]; then
   fi
 fi
 
-if ((failures)); then
-  echo "$failures check(s) failed for $dll"
-  exit 1
-fi
+finish
 echo "all checks passed for $dll"

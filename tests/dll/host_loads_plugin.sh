@@ -4,11 +4,8 @@
 # Usage: host_loads_plugin.sh <wine-run> <measure-host.exe> <measure.dll>
 set -euo pipefail
 
-wine_run=$1
-host=$2
-dll=$3
 source "$(dirname "$0")/../host_session.sh"
-host_folder
+host_session "$@"
 
 run_host --plugin measure.dll
 if ((status != 0)); then

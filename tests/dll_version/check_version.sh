@@ -10,13 +10,9 @@ set -euo pipefail
 objdump=$1
 dll=$2
 expected=$3
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
+source "$(dirname "$0")/../checks.sh"
 
-[[ -f $dll ]] || { echo "FAIL: $dll does not exist"; exit 1; }
+require_file "$dll"
 if ! [[ $expected =~ ^[0-9]+\.[0-9]+\.[0-9]+\.[0-9]+$ ]]; then
   echo "FAIL: '$expected' is no file version"
   exit 1
@@ -60,8 +56,6 @@ value_of() {  # <key>: the string after the key
 [[ -n $(value_of ProductName) ]] || fail "no ProductName"
 [[ $(value_of OriginalFilename) == measure.dll ]] || fail "OriginalFilename is '$(value_of OriginalFilename)'"
 
-if ((failures)); then
-  exit 1
-fi
+finish
 echo "ok: version resource: $(value_of FileDescription), version $(value_of FileVersion)," \
   "product $(value_of ProductName)"

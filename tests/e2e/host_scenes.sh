@@ -13,12 +13,9 @@
 # Usage: host_scenes.sh <wine-run> <measure-host.exe> <measure.dll>
 set -euo pipefail
 
-wine_run=$1
-host=$2
-dll=$3
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/../host_session.sh"
-host_folder
+host_session "$@"
 protected=$(mktemp -d)
 trap 'rm -rf "$folder" "$protected"' EXIT
 

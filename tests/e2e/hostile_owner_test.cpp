@@ -11,6 +11,7 @@
 #include "host/plugin_window.h"
 #include "host/scene.h"
 #include "host/session.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -61,6 +62,6 @@ INSTANTIATE_TEST_SUITE_P(
     Owners, HostileOwner,
     ::testing::Values(OwnerCase{"NeverAWindow", [] { return reinterpret_cast<HWND>(0x7654321); }},
                       OwnerCase{"Destroyed", DestroyedWindow}),
-    [](const ::testing::TestParamInfo<OwnerCase>& param) { return std::string(param.param.name); });
+    testcases::CaseName());
 
 }  // namespace

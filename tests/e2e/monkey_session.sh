@@ -5,13 +5,10 @@
 # Usage: monkey_session.sh <wine-run> <measure-host.exe> <measure.dll> <seed> <actions>
 set -euo pipefail
 
-wine_run=$1
-host=$2
-dll=$3
 seed=$4
 actions=$5
 source "$(dirname "$0")/../host_session.sh"
-host_folder
+host_session "$@"
 
 run_host --monkey "$seed" --actions "$actions" --plugin measure.dll
 grep -hv '^#' "$folder/out.txt" "$folder/err.txt" || true

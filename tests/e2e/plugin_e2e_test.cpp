@@ -10,6 +10,7 @@
 
 #include "host/key_input.h"
 #include "plugin_fixture.h"
+#include "tests/case_name.h"
 
 namespace e2e_test {
 namespace {
@@ -321,9 +322,7 @@ INSTANTIATE_TEST_SUITE_P(Messages, ErrorBoxTest,
                                                      {{100, 300}, {200, 300}},
                                                      1,
                                                      "Please select two points over the image"}),
-                         [](const ::testing::TestParamInfo<ErrorCase>& param) {
-                           return std::string(param.param.name);
-                         });
+                         testcases::CaseName());
 
 // --- the window as the user sees it ----------------------------------------------------------
 

@@ -5,12 +5,9 @@
 # Usage: window_layout.sh <wine-run> <measure-host.exe> <measure.dll> <expected layout file>
 set -euo pipefail
 
-wine_run=$1
-host=$2
-dll=$3
 expected=$4
 source "$(dirname "$0")/../host_session.sh"
-host_folder
+host_session "$@"
 
 printf '%s\n' load initialize activate layout finalize pump unload >"$folder/script.txt"
 run_host --plugin measure.dll --script script.txt

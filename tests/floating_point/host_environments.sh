@@ -20,12 +20,9 @@
 # Usage: host_environments.sh <wine-run> <measure-host.exe> <measure.dll> [TABLE]
 set -euo pipefail
 
-wine_run=$1
-host=$2
-dll=$3
 table=${4:-}
 source "$(dirname "$0")/../host_session.sh"
-host_folder
+host_session "$@"
 
 max=2147483647
 min=-2147483648

@@ -18,12 +18,10 @@ namespace {
 
 namespace offscreen = platform::offscreen;
 
-using edittest::MultilineEdit;
-
 class EditFixture : public ::testing::TestWithParam<bool> {
  protected:
   EditFixture() {
-    edit = GetParam() ? static_cast<fw::TCustomEdit*>(new MultilineEdit) : new fw::TCustomEdit(nullptr);
+    edit = edittest::NewEdit(GetParam());
     edit->SetParent(&form);
     other = new fw::TCustomEdit(nullptr);
     other->SetParent(&form);
@@ -157,15 +155,7 @@ TEST_P(EditFixture, ASingleLineFieldSelectsAllOnTabbingInButNotOnAPress) {
 }
 
 TEST_P(EditFixture, TheTextAndReadOnlySurviveANewWindow) {
-  edit->SetText("42");
-  edit->SetReadOnly(true);
-  edit->DestroyHandle();
-  EXPECT_FALSE(edit->HandleAllocated());
-  EXPECT_EQ(edit->Text(), "42");
-  edit->HandleNeeded();
-  ASSERT_TRUE(edit->HandleAllocated());
-  EXPECT_EQ(platform::NativeText(edit->HandleIfAllocated()), "42");
-  EXPECT_NE(offscreen::StyleOf(edit->HandleIfAllocated()) & platform::kEsReadOnly, 0u);
+  edittest::ExpectTextAndReadOnlySurviveANewWindow(*edit, offscreen::StyleOf);
   EXPECT_EQ(offscreen::BaseClassOf(edit->HandleIfAllocated()), "EDIT");
 }
 
@@ -176,7 +166,6 @@ TEST_P(EditFixture, AWindowOfAThreadThatIsGoneIsNotAskedForItsText) {
   offscreen::SetWindowThreadGone(false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EditFixture, ::testing::Values(false, true),
-                         [](const auto& param_info) { return param_info.param ? "Multiline" : "SingleLine"; });
+INSTANTIATE_TEST_SUITE_P(Kinds, EditFixture, ::testing::Values(false, true), edittest::KindName);
 
 }  // namespace

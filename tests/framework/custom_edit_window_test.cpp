@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "framework/custom_edit.h"
@@ -14,12 +15,10 @@
 
 namespace {
 
-using edittest::MultilineEdit;
-
 class EditWindow : public ::testing::TestWithParam<bool> {
  protected:
   EditWindow() {
-    edit = GetParam() ? static_cast<fw::TCustomEdit*>(new MultilineEdit) : new fw::TCustomEdit(nullptr);
+    edit = edittest::NewEdit(GetParam());
     edit->SetParent(&window);
     edit->SetBounds(10, 10, 120, 22);
     edit->OnChange = [this](fw::TObject*) { ++changes; };
@@ -64,15 +63,9 @@ TEST_P(EditWindow, TypingRaisesOneChangePerCharacter) {
 }
 
 TEST_P(EditWindow, TheTextSurvivesANewWindow) {
-  edit->SetText("42");
-  edit->SetReadOnly(true);
-  edit->DestroyHandle();
-  EXPECT_FALSE(edit->HandleAllocated());
-  EXPECT_EQ(edit->Text(), "42");
-  edit->HandleNeeded();
-  ASSERT_NE(Hwnd(), nullptr);
-  EXPECT_EQ(edit->Text(), "42");
-  EXPECT_NE(GetWindowLongPtrA(Hwnd(), GWL_STYLE) & ES_READONLY, 0);
+  edittest::ExpectTextAndReadOnlySurviveANewWindow(*edit, [](platform::WindowHandle handle) {
+    return static_cast<std::uint32_t>(GetWindowLongPtrA(static_cast<HWND>(handle), GWL_STYLE));
+  });
 }
 
 TEST_P(EditWindow, RealFocusRaisesEnterAndExit) {
@@ -87,7 +80,6 @@ TEST_P(EditWindow, RealFocusRaisesEnterAndExit) {
   EXPECT_EQ(log, "enter;exit;");
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, EditWindow, ::testing::Values(false, true),
-                         [](const auto& param_info) { return param_info.param ? "Multiline" : "SingleLine"; });
+INSTANTIATE_TEST_SUITE_P(Kinds, EditWindow, ::testing::Values(false, true), edittest::KindName);
 
 }  // namespace

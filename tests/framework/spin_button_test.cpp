@@ -11,6 +11,7 @@
 #include "framework/spin_button.h"
 #include "platform/messages.h"
 #include "platform/offscreen/offscreen.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -173,6 +174,6 @@ INSTANTIATE_TEST_SUITE_P(Rules, PairFocusRule,
                                            FocusRuleCase{"NotATabStop", false, true, false, false},
                                            FocusRuleCase{"CannotFocus", true, false, false, false},
                                            FocusRuleCase{"AlreadyFocused", true, true, true, true}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         testcases::CaseName());
 
 }  // namespace

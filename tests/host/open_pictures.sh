@@ -7,6 +7,7 @@
 # next good picture opens and measures as before.
 # Usage: open_pictures.sh <wine-run> <measure-host.exe> <measure.dll>
 set -euo pipefail
+source "$(dirname "$0")/../checks.sh"
 
 wine_run=$1
 host=$2
@@ -68,11 +69,6 @@ status=0
 "$wine_run" ./measure-host.exe --plugin "$dll" --script script.txt \
   </dev/null >out.txt 2>err.txt || status=$?
 output=$(tr -d '\r' <out.txt)
-failures=0
-fail() {
-  echo "FAIL: $*"
-  failures=$((failures + 1))
-}
 ((status == 0)) || fail "the host exited with $status: $(cat err.txt)"
 
 # The lines of the output from the one that is `$1` up to the next command ("> ...").

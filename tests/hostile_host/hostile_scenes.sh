@@ -9,11 +9,8 @@
 # Usage: hostile_scenes.sh <wine-run> <measure-host.exe> <measure.dll>
 set -euo pipefail
 
-wine_run=$1
-host=$2
-dll=$3
 source "$(dirname "$0")/../host_session.sh"
-host_folder
+host_session "$@"
 
 min=-2147483648
 max=2147483647

@@ -43,6 +43,15 @@ TEST(Kinds, EachClassIsExactlyOneKind) {
   EXPECT_EQ(KindsOf(fw::TComponent(&owner)), std::vector<bool>(6, false));
 }
 
+// Checks `a`, then `b`, and expects both to stay checked: neither clears the other.
+template <class Checkable>
+void ExpectBothStayChecked(Checkable& a, Checkable& b) {
+  a.SetChecked(true);
+  b.SetChecked(true);
+  EXPECT_TRUE(a.Checked());
+  EXPECT_TRUE(b.Checked());
+}
+
 TEST(CheckBox, KeepsItsState) {
   fw::TCheckBox box(nullptr);
   EXPECT_FALSE(box.Checked());
@@ -60,10 +69,7 @@ TEST(CheckBox, CheckBoxesDoNotClearEachOther) {
   auto* b = new fw::TCheckBox(&parent);
   a->SetParent(&parent);
   b->SetParent(&parent);
-  a->SetChecked(true);
-  b->SetChecked(true);
-  EXPECT_TRUE(a->Checked());
-  EXPECT_TRUE(b->Checked());
+  ExpectBothStayChecked(*a, *b);
 }
 
 TEST(RadioButton, CheckingOneClearsItsSiblings) {
@@ -96,10 +102,7 @@ TEST(RadioButton, CheckingOneClearsItsSiblings) {
 TEST(RadioButton, WithoutAParentItStandsAlone) {
   fw::TRadioButton a(nullptr);
   fw::TRadioButton b(nullptr);
-  a.SetChecked(true);
-  b.SetChecked(true);
-  EXPECT_TRUE(a.Checked());
-  EXPECT_TRUE(b.Checked());
+  ExpectBothStayChecked(a, b);
 }
 
 // The three kinds with items and an ItemIndex behave alike.

@@ -10,6 +10,7 @@
 #include "controls/decimal_separator.h"
 #include "error_boxes.h"
 #include "fake_host.h"
+#include "tests/case_name.h"
 
 namespace measure_test {
 namespace {
@@ -92,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "L = 649.97"},
         LengthCase{"PointsGivenInEitherOrder", kDistance, kFieldOfView, 1000, {110, 20}, {10, 20},
                    "L = 1.2999"}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    testcases::CaseName());
 
 // A failure shows its message, leaves the result text alone and reads neither field.
 struct FailureCase {
@@ -179,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"PointCallUnpassable", [](FakeHost& h) { h.unpassableCall = 4; }, -1,
                     {kAllCalls.begin(), kAllCalls.begin() + 4},
                     {"Cannot exchange values with the host: an address does not fit in 32 bits"}}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    testcases::CaseName());
 
 TEST_F(MeasurementTest, ReturnsTheSeparationOverTheWidth) {
   struct Case {

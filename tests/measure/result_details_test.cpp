@@ -11,6 +11,7 @@
 #include "controls/decimal_separator.h"
 #include "error_boxes.h"
 #include "fake_host.h"
+#include "tests/case_name.h"
 
 namespace measure_test {
 namespace {
@@ -83,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {"L = 1.2349E-007 \xB1 1.7E-007", "p = 1.4142 px of W = 1000 px",
                      "D = 0.001, F = 5\xB0", "\xB1: each point one pixel off"},
                     "1.2349E-007"}),
-    [](const auto& testCase) { return std::string(testCase.param.name); });
+    testcases::CaseName());
 
 }  // namespace
 }  // namespace measure_test

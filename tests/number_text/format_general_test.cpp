@@ -8,7 +8,7 @@
 
 #include "controls/decimal_separator.h"
 #include "controls/number_text.h"
-#include "tests/number_text/case_name.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         LabelAndFloatTextCase{"NegativeInfinity", -kInfinity, "-INF", "-INF"},
         LabelAndFloatTextCase{"NaN", kNaN, "NAN", "NAN"},
         LabelAndFloatTextCase{"NegativeNaN", -kNaN, "NAN", "NAN"}),
-    number_text_test::CaseName<LabelAndFloatTextCase>);
+    testcases::CaseName());
 
 // Any precision and exponent-digit count.
 struct GeneralCase {
@@ -100,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.000099999999 rounds to 0.0001, whose exponent allows fixed notation.
         GeneralCase{"RoundsUpIntoFixedRange", 0.000099999999, 5, 3, "0.0001"},
         GeneralCase{"CarryKeepsSign", -99999.5, 5, 3, "-1E005"}),
-    number_text_test::CaseName<GeneralCase>);
+    testcases::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Intermediate, GeneralFormat,
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "1.79769313486231571E308"},
         GeneralCase{"LargestSubnormal", 2.2250738585072009E-308, 18, 3,
                     "2.22507385850720089E-308"}),
-    number_text_test::CaseName<GeneralCase>);
+    testcases::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, GeneralFormat,
@@ -137,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                     GeneralCase{"FixedNoFraction", 99999, 5, 3, "99999"},
                     GeneralCase{"FixedLeadingZeros", 0.00012345, 5, 3, "0.00012345"},
                     GeneralCase{"FixedBelowOne", 0.5, 5, 3, "0.5"}),
-    number_text_test::CaseName<GeneralCase>);
+    testcases::CaseName());
 
 // The separator is read at every call; fixtures restore it.
 class Separator : public testing::Test {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "controls/number_text.h"
-#include "tests/number_text/case_name.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerTextCase{"SixteenDigits", -7, 16, "-0000000000000007"},
                     IntegerTextCase{"NoPaddingAboveSixteen", 7, 17, "7"},
                     IntegerTextCase{"NegativeMinDigits", 7, -3, "7"}),
-    number_text_test::CaseName<IntegerTextCase>);
+    testcases::CaseName());
 
 TEST(IntegerTextDefault, HasNoPadding) { EXPECT_EQ(IntegerText(-42), "-42"); }
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "controls/number_text.h"
-#include "tests/number_text/case_name.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalCase{"FormatterExponent", "1.2346E005", 123460},
         DecimalCase{"FormatterNegativeExponent", "1.234E-005", 1.234E-5},
         DecimalCase{"NegativeZero", "-0", -0.0}, DecimalCase{"LeadingZeros", "007.50", 7.5}),
-    number_text_test::CaseName<DecimalCase>);
+    testcases::CaseName());
 
 // A mantissa without digits counts as zero.
 INSTANTIATE_TEST_SUITE_P(EmptyMantissa, ReadDecimal,
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(EmptyMantissa, ReadDecimal,
                                          DecimalCase{"SignAndPoint", "-.", -0.0},
                                          DecimalCase{"SignAndExponent", "-E-7", -0.0},
                                          DecimalCase{"PlusAndPoint", "+.", 0}),
-                         number_text_test::CaseName<DecimalCase>);
+                         testcases::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Refused, ReadDecimal,
@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalCase{"LowerCaseInfinity", "inf", std::nullopt},
         DecimalCase{"HexadecimalFloat", "0x1p3", std::nullopt},
         DecimalCase{"EmbeddedZeroByte", std::string("5\0", 2), std::nullopt}),
-    number_text_test::CaseName<DecimalCase>);
+    testcases::CaseName());
 
 // The nearest double, also for long digit strings and at the ends of the range.
 INSTANTIATE_TEST_SUITE_P(
@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
         DecimalCase{"ManyLeadingZeros", "0." + Repeated('0', 399) + "1e400", 1},
         DecimalCase{"LongMantissa", "1" + Repeated('0', 300), 1E300},
         DecimalCase{"PointOne", "0.1", 0.1}),
-    number_text_test::CaseName<DecimalCase>);
+    testcases::CaseName());
 
 // Texts beyond the double range read: too large gives an infinity of the text's sign, too small
 // (below half the smallest subnormal) a zero of the text's sign, and a zero mantissa zero, whatever
@@ -125,6 +125,6 @@ INSTANTIATE_TEST_SUITE_P(
                     DecimalCase{"HugeNegativeExponent", "1e-99999999999", 0},
                     DecimalCase{"TooManyIntegerDigits", "1" + Repeated('0', 400), kInfinity},
                     DecimalCase{"TooManyLeadingZeros", "0." + Repeated('0', 400) + "1", 0}),
-    number_text_test::CaseName<DecimalCase>);
+    testcases::CaseName());
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "controls/number_text.h"
-#include "tests/number_text/case_name.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerCase{"BelowMostNegative", "-2147483649", std::nullopt},
                     IntegerCase{"FarAboveRange", "99999999999999999999", std::nullopt},
                     IntegerCase{"FourGigaDoesNotWrap", "4294967297", std::nullopt}),
-    number_text_test::CaseName<IntegerCase>);
+    testcases::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(
     Hexadecimal, ReadInteger,
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IntegerCase{"LeadingZerosAreFree", "$00000000F", 15},
                     IntegerCase{"NinthSignificantDigit", "$100000000", std::nullopt},
                     IntegerCase{"NinthDigitAfterZeros", "0x000123456789", std::nullopt}),
-    number_text_test::CaseName<IntegerCase>);
+    testcases::CaseName());
 
 INSTANTIATE_TEST_SUITE_P(Refused, ReadInteger,
                          testing::Values(IntegerCase{"TrailingSpace", "7 ", std::nullopt},
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Refused, ReadInteger,
                                          IntegerCase{"PrefixAfterZero", "0$1", std::nullopt},
                                          IntegerCase{"HexDigitsWithoutPrefix", "1A", std::nullopt},
                                          IntegerCase{"TwoPrefixes", "0x$1", std::nullopt}),
-                         number_text_test::CaseName<IntegerCase>);
+                         testcases::CaseName());
 
 TEST(IntegerOrDefault, GivesTheValueOrTheFallback) {
   EXPECT_EQ(IntegerOrDefault("0012", -1), 12);

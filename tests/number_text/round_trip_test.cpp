@@ -24,6 +24,7 @@
 #include "controls/decimal_separator.h"
 #include "controls/number_text.h"
 #include "platform/floating_point.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -330,9 +331,7 @@ TEST_P(FormattedTexts, BesideAHalfwayPointReadAsTheNearestDouble) {
 }
 
 INSTANTIATE_TEST_SUITE_P(UnderEachEnvironment, FormattedTexts, testing::ValuesIn(kEnvironments),
-                         [](const testing::TestParamInfo<Environment>& tested) {
-                           return std::string(tested.param.name);
-                         });
+                         testcases::CaseName());
 
 // The oracle itself: the C library rounds exactly and reads the texts as ParseDecimal should.
 TEST(RoundTripOracle, IsExact) {

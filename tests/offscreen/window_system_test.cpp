@@ -127,14 +127,31 @@ TEST(WindowSystem, DestructionSendsDestroyParentFirstAndNcDestroyChildrenFirst) 
   EXPECT_FALSE(offscreen::IsWindow(grandchild.window()));
 }
 
-TEST(WindowSystem, FocusMovesBeforeTheOldWindowHearsSoAndAHiddenChildGivesItToItsParent) {
+// A visible top-level window, "top", with two children of the given names and base classes
+// ("" for a window of its own); the log of all three starts empty.
+class TopAndTwoChildren {
+ public:
+  TopAndTwoChildren(const std::string& firstName, const std::string& firstClass,
+                    const std::string& secondName, const std::string& secondClass)
+      : first(firstName, log), second(secondName, log) {
+    top.Create("", kTopLevel | platform::kWsVisible, nullptr);
+    first.Create(firstClass, kChild, top.window());
+    second.Create(secondClass, kChild, top.window());
+    log.clear();
+  }
+
   std::vector<std::string> log;
-  Recorder top("top", log);
-  Recorder a("a", log);
-  Recorder b("b", log);
-  top.Create("", kTopLevel | platform::kWsVisible, nullptr);
-  a.Create("", kChild, top.window());
-  b.Create("", kChild, top.window());
+  Recorder top{"top", log};
+  Recorder first;
+  Recorder second;
+};
+
+TEST(WindowSystem, FocusMovesBeforeTheOldWindowHearsSoAndAHiddenChildGivesItToItsParent) {
+  TopAndTwoChildren windows("a", "", "b", "");
+  std::vector<std::string>& log = windows.log;
+  const Recorder& top = windows.top;
+  const Recorder& a = windows.first;
+  const Recorder& b = windows.second;
   platform::FocusWindow(a.window());
   log.clear();
   platform::FocusWindow(b.window());
@@ -211,14 +228,10 @@ TEST_F(TwoWindows, TimersTickWhenTimePassesAndStopWithTheirWindow) {
 }
 
 TEST(SystemClasses, AnEditNotifiesItsParentOfEveryChangeAndAButtonOfItsClick) {
-  std::vector<std::string> log;
-  Recorder top("top", log);
-  Recorder edit("edit", log);
-  Recorder button("button", log);
-  top.Create("", kTopLevel | platform::kWsVisible, nullptr);
-  edit.Create("EDIT", kChild, top.window());
-  button.Create("BUTTON", kChild, top.window());
-  log.clear();
+  TopAndTwoChildren windows("edit", "EDIT", "button", "BUTTON");
+  const std::vector<std::string>& log = windows.log;
+  const Recorder& edit = windows.first;
+  const Recorder& button = windows.second;
   platform::SetNativeText(edit.window(), "12");
   platform::FocusWindow(edit.window());
   offscreen::TypeText("3");

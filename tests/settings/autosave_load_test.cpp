@@ -10,6 +10,7 @@
 
 #include "settings/autosave.h"
 #include "store_fixture.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -28,10 +29,10 @@ void Load(Window& window, const std::string& bytes) {
   window.store().LoadFromFile(path, window.form());
 }
 
-// Tag fields: four edits (tags 7, 12, 31 and 1001) and one line each.
+// Tag lines: four edits (tags 7, 12, 31 and 1001) and a file of one line or a few.
 struct TagLineCase {
   const char* name;
-  std::string line;
+  std::string file;
   std::vector<std::string> texts;  // of the edits with tags 7, 12, 31, 1001 afterwards
 };
 
@@ -43,7 +44,7 @@ TEST_P(TagLineTest, ReachesTheEditsWithThatTag) {
   Window window;
   std::vector<fw::TCustomEdit*> edits{window.Edit(7, "i7"), window.Edit(12, "i12"),
                                       window.Edit(31, "i31"), window.Edit(1001, "i1001")};
-  Load(window, GetParam().line + "\r\n");
+  Load(window, GetParam().file);
   std::vector<std::string> texts;
   texts.reserve(edits.size());
   for (auto* edit : edits) {
@@ -56,30 +57,32 @@ INSTANTIATE_TEST_SUITE_P(
     Fields, TagLineTest,
     testing::Values(
         // Any tag from 0 up is applied, tag window or not.
-        TagLineCase{"OutsideTheTagWindow", "0007->abc", {"abc", "i12", "i31", "i1001"}},
-        TagLineCase{"InsideTheTagWindow", "1001->15.5", {"i7", "i12", "i31", "15.5"}},
-        TagLineCase{"Hexadecimal", "$3E9->20", {"i7", "i12", "i31", "20"}},
-        TagLineCase{"HexadecimalWithX", "0x1F->h", {"i7", "i12", "h", "i1001"}},
-        TagLineCase{"LeadingBlanks", "  12->b", {"i7", "b", "i31", "i1001"}},
-        TagLineCase{"PlusSign", "+012->p", {"i7", "p", "i31", "i1001"}},
-        TagLineCase{"ValueKeptByteForByte", "0012-> a->b %x\xE9 ", {"i7", " a->b %x\xE9 ", "i31", "i1001"}},
-        TagLineCase{"EmptyValueClears", "1001->", {"i7", "i12", "i31", ""}},
-        TagLineCase{"NotAnInteger", "ab12->x", {"i7", "i12", "i31", "i1001"}},
-        TagLineCase{"Negative", "-001->x", {"i7", "i12", "i31", "i1001"}},
-        TagLineCase{"TrailingBlankInTag", "12  ->x", {"i7", "i12", "i31", "i1001"}},
-        TagLineCase{"ArrowTooEarly", "012->xy", {"i7", "i12", "i31", "i1001"}},
-        TagLineCase{"FiveDigitTag", "01001->x", {"i7", "i12", "i31", "i1001"}},
-        TagLineCase{"NegativeFourDigitTag", "-0007->x", {"i7", "i12", "i31", "i1001"}},
-        TagLineCase{"ShorterThanSix", "0007-", {"i7", "i12", "i31", "i1001"}},
-        TagLineCase{"ByteOrderMark", "\xEF\xBB\xBF" "0007->x", {"i7", "i12", "i31", "i1001"}}),
-    [](const testing::TestParamInfo<TagLineCase>& p) { return std::string(p.param.name); });
-
-TEST(LoadFromFile, LaterLinesOverrideEarlierOnes) {
-  Window window;
-  auto* edit = window.Edit(1001, "design");
-  Load(window, "1001->first\r\n1001->second\r\n");
-  EXPECT_EQ(edit->Text(), "second");
-}
+        TagLineCase{"OutsideTheTagWindow", "0007->abc\r\n", {"abc", "i12", "i31", "i1001"}},
+        TagLineCase{"InsideTheTagWindow", "1001->15.5\r\n", {"i7", "i12", "i31", "15.5"}},
+        TagLineCase{"Hexadecimal", "$3E9->20\r\n", {"i7", "i12", "i31", "20"}},
+        TagLineCase{"HexadecimalWithX", "0x1F->h\r\n", {"i7", "i12", "h", "i1001"}},
+        TagLineCase{"LeadingBlanks", "  12->b\r\n", {"i7", "b", "i31", "i1001"}},
+        TagLineCase{"PlusSign", "+012->p\r\n", {"i7", "p", "i31", "i1001"}},
+        TagLineCase{"ValueKeptByteForByte", "0012-> a->b %x\xE9 \r\n", {"i7", " a->b %x\xE9 ", "i31", "i1001"}},
+        TagLineCase{"EmptyValueClears", "1001->\r\n", {"i7", "i12", "i31", ""}},
+        TagLineCase{"NotAnInteger", "ab12->x\r\n", {"i7", "i12", "i31", "i1001"}},
+        TagLineCase{"Negative", "-001->x\r\n", {"i7", "i12", "i31", "i1001"}},
+        TagLineCase{"TrailingBlankInTag", "12  ->x\r\n", {"i7", "i12", "i31", "i1001"}},
+        TagLineCase{"ArrowTooEarly", "012->xy\r\n", {"i7", "i12", "i31", "i1001"}},
+        TagLineCase{"FiveDigitTag", "01001->x\r\n", {"i7", "i12", "i31", "i1001"}},
+        TagLineCase{"NegativeFourDigitTag", "-0007->x\r\n", {"i7", "i12", "i31", "i1001"}},
+        TagLineCase{"ShorterThanSix", "0007-\r\n", {"i7", "i12", "i31", "i1001"}},
+        TagLineCase{"ByteOrderMark", "\xEF\xBB\xBF" "0007->x\r\n", {"i7", "i12", "i31", "i1001"}},
+        // Several lines.
+        TagLineCase{"LaterLinesOverrideEarlierOnes", "1001->first\r\n1001->second\r\n",
+                    {"i7", "i12", "i31", "second"}},
+        TagLineCase{"LinesAfterAByteOrderMarkLineStillApply", "\xEF\xBB\xBF" "0007->x\r\n0012->y\r\n",
+                    {"i7", "y", "i31", "i1001"}},
+        TagLineCase{"NothingAfterANulByteIsApplied", "0007->x\0\r\n0012->y\r\n"s,
+                    {"x", "i12", "i31", "i1001"}},
+        TagLineCase{"EveryLineBreakEndsALine", "0007->a\r0012->b\n0031->c\n\r1001->d",
+                    {"a", "b", "c", "d"}}),
+    testcases::CaseName());
 
 TEST(LoadFromFile, EveryLineReachesEveryComponentWithItsTag) {
   Window window;
@@ -92,53 +95,36 @@ TEST(LoadFromFile, EveryLineReachesEveryComponentWithItsTag) {
   EXPECT_EQ(other->Text(), "other");
 }
 
-TEST(LoadFromFile, LinesAfterAByteOrderMarkLineStillApply) {
-  Window window;
-  auto* first = window.Edit(1001, "a");
-  auto* second = window.Edit(1002, "b");
-  Load(window, "\xEF\xBB\xBF" "1001->x\r\n1002->y\r\n");
-  EXPECT_EQ(first->Text(), "a");
-  EXPECT_EQ(second->Text(), "y");
-}
-
-TEST(LoadFromFile, NothingAfterANulByteIsApplied) {
-  Window window;
-  auto* first = window.Edit(1001, "a");
-  auto* second = window.Edit(1002, "b");
-  Load(window, "1001->x\0\r\n1002->y\r\n"s);
-  EXPECT_EQ(first->Text(), "x");
-  EXPECT_EQ(second->Text(), "b");
-}
-
-TEST(LoadFromFile, EveryLineBreakEndsALine) {
-  Window window;
-  auto* a = window.Edit(1, "");
-  auto* b = window.Edit(2, "");
-  auto* c = window.Edit(3, "");
-  auto* d = window.Edit(4, "");
-  Load(window, "0001->a\r0002->b\n0003->c\n\r0004->d");
-  EXPECT_EQ(a->Text(), "a");
-  EXPECT_EQ(b->Text(), "b");
-  EXPECT_EQ(c->Text(), "c");
-  EXPECT_EQ(d->Text(), "d");
-}
-
 TEST(LoadFromFile, MissingFileIsAnError) {
   Window window;
   TempFolder folder;
   EXPECT_ANY_THROW(window.store().LoadFromFile(folder.File("none.ini"), window.form()));
 }
 
-// The empty value: it reaches only the first matching component, and only a text edit changes.
-TEST(ApplyValue, EmptyValueClearsTheFirstEditAndStops) {
-  Window window;
-  auto* first = window.Edit(1001, "a");
-  auto* box = window.CheckBox(1001, true);
-  auto* second = window.Edit(1001, "b");
-  window.store().ApplyValue("", "", 1001, window.form());
-  EXPECT_EQ(first->Text(), "");
-  EXPECT_TRUE(box->Checked());
-  EXPECT_EQ(second->Text(), "b");
+// One value applied to an edit, a check box and another edit, all with one tag.
+TEST(ApplyValue, ReachesTheMatches) {
+  struct Case {
+    std::string value;
+    std::string first;
+    bool checked;
+    std::string second;
+  };
+  for (const Case& c : {
+           // The empty value reaches only the first match, and only a text edit changes.
+           Case{"", "", true, "b"},
+           // Any other value reaches every match.
+           Case{"0", "0", false, "0"},
+       }) {
+    SCOPED_TRACE('"' + c.value + '"');
+    Window window;
+    auto* first = window.Edit(1001, "a");
+    auto* box = window.CheckBox(1001, true);
+    auto* second = window.Edit(1001, "b");
+    window.store().ApplyValue(c.value, "", 1001, window.form());
+    EXPECT_EQ(first->Text(), c.first);
+    EXPECT_EQ(box->Checked(), c.checked);
+    EXPECT_EQ(second->Text(), c.second);
+  }
 }
 
 TEST(ApplyValue, EmptyValueStopsAtAFirstMatchOfAnotherKind) {
@@ -149,17 +135,6 @@ TEST(ApplyValue, EmptyValueStopsAtAFirstMatchOfAnotherKind) {
   Load(window, "1001->\r\n");
   EXPECT_TRUE(box->Checked());
   EXPECT_EQ(edit->Text(), "kept");
-}
-
-TEST(ApplyValue, NonEmptyValueReachesEveryMatch) {
-  Window window;
-  auto* first = window.Edit(1001, "a");
-  auto* box = window.CheckBox(1001, true);
-  auto* second = window.Edit(1001, "b");
-  window.store().ApplyValue("0", "", 1001, window.form());
-  EXPECT_EQ(first->Text(), "0");
-  EXPECT_FALSE(box->Checked());
-  EXPECT_EQ(second->Text(), "0");
 }
 
 TEST(ApplyValue, ComponentsOfNoKindAreVisitedAndLeftAlone) {
@@ -207,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TypingLimitCase{"SmallerMaxLengthKeepsTheSystemLimit", 10, 32767, true},
                     TypingLimitCase{"LargerMaxLength", 40000, 40000, true},
                     TypingLimitCase{"OnePastALargerMaxLength", 40000, 40001, false}),
-    [](const testing::TestParamInfo<TypingLimitCase>& p) { return std::string(p.param.name); });
+    testcases::CaseName());
 
 // What the non-text kinds make of a value.
 struct CheckedCase {
@@ -359,40 +334,46 @@ TEST_F(NameKeyedTest, LinesThatDoNotAct) {
   EXPECT_FALSE(box_->Checked());
 }
 
-TEST(NameKeyedLine, FiveCharactersAreTooShortSixAreRead) {
-  Window window("f");  // upper-cased: "F"
-  auto* edit = window.Edit(settings::NameKeyedTag, "design", "e");
-  Load(window, ShiftKey("F?E") + "%1\r\n");
-  EXPECT_EQ(edit->Text(), "design");
-  Load(window, ShiftKey("F?E") + "%12\r\n");
-  EXPECT_EQ(edit->Text(), "12");
+// One line against one edit: which lines count as name-keyed.
+struct NameKeyedLineCase {
+  const char* name;
+  std::string form;  // upper-cased in the key
+  std::int32_t tag;
+  std::string editName;
+  std::string line;
+  std::string text;  // of the edit afterwards; it starts as "design"
+};
+
+void PrintTo(const NameKeyedLineCase& c, std::ostream* os) { *os << c.name; }
+
+class NameKeyedLineTest : public testing::TestWithParam<NameKeyedLineCase> {};
+
+TEST_P(NameKeyedLineTest, SetsTheEditOrLeavesIt) {
+  const NameKeyedLineCase& c = GetParam();
+  Window window(c.form);
+  auto* edit = window.Edit(c.tag, "design", c.editName);
+  Load(window, c.line + "\r\n");
+  EXPECT_EQ(edit->Text(), c.text);
 }
 
-TEST(NameKeyedLine, ArrowAtPositionFiveMakesItATagLine) {
-  // "->" first at position 5 makes this a tag line with an unreadable tag; it is skipped and not
-  // tried as a name-keyed line (which would set the text to "->x").
-  Window window("f");
-  auto* edit = window.Edit(settings::NameKeyedTag, "design", "e");
-  Load(window, ShiftKey("F?E") + "%->x\r\n");
-  EXPECT_EQ(edit->Text(), "design");
-  Load(window, ShiftKey("F?E") + "%x->\r\n");
-  EXPECT_EQ(edit->Text(), "x->");
-}
+constexpr std::int32_t kNameKeyed = settings::NameKeyedTag;
 
-TEST(NameKeyedLine, ReachesOnlyTheNameKeyedTag) {
-  Window window;
-  auto* edit = window.Edit(12346, "design", "edd");
-  Load(window, ShiftKey("FORM1?EDD") + "%x\r\n");
-  EXPECT_EQ(edit->Text(), "design");
-}
-
-TEST(NameKeyedLine, NameKeyedTagIsNotReachedByATagLine) {
-  // Five digits before "->" are never a tag line.
-  Window window;
-  auto* edit = window.Edit(settings::NameKeyedTag, "design", "edd");
-  Load(window, "12345->x\r\n");
-  EXPECT_EQ(edit->Text(), "design");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Lines, NameKeyedLineTest,
+    testing::Values(
+        // Five characters are too short, six are read.
+        NameKeyedLineCase{"FiveCharacters", "f", kNameKeyed, "e", ShiftKey("F?E") + "%1", "design"},
+        NameKeyedLineCase{"SixCharacters", "f", kNameKeyed, "e", ShiftKey("F?E") + "%12", "12"},
+        // "->" first at position 5 makes this a tag line with an unreadable tag; it is skipped
+        // and not tried as a name-keyed line (which would set the text to "->x").
+        NameKeyedLineCase{"ArrowAtPositionFive", "f", kNameKeyed, "e", ShiftKey("F?E") + "%->x", "design"},
+        NameKeyedLineCase{"ArrowAfterPositionFive", "f", kNameKeyed, "e", ShiftKey("F?E") + "%x->", "x->"},
+        NameKeyedLineCase{"ReachesOnlyTheNameKeyedTag", "Form1", 12346, "edd",
+                          ShiftKey("FORM1?EDD") + "%x", "design"},
+        // Five digits before "->" are never a tag line.
+        NameKeyedLineCase{"NameKeyedTagIsNotReachedByATagLine", "Form1", kNameKeyed, "edd",
+                          "12345->x", "design"}),
+    testcases::CaseName());
 
 TEST(ApplyValue, NameKeyedTagComparesTheUpperCasedName) {
   Window window;

@@ -10,6 +10,7 @@
 
 #include "settings/autosave.h"
 #include "store_fixture.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -220,7 +221,7 @@ INSTANTIATE_TEST_SUITE_P(
         ExistingFileCase{"ByteOrderMark",
                          "\xEF\xBB\xBF" "1001->15.5\r\n1002->45.5\r\n9990->0\r\n9991->\r\n", true},
         ExistingFileCase{"Empty", "", true}),
-    [](const testing::TestParamInfo<ExistingFileCase>& p) { return std::string(p.param.name); });
+    testcases::CaseName());
 
 TEST_F(SaveTest, SecondSaveWithoutChangeLeavesTheFileUntouched) {
   Window window;

@@ -5,6 +5,7 @@
 
 #include "settings/autosave.h"
 #include "store_fixture.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -59,6 +60,6 @@ INSTANTIATE_TEST_SUITE_P(
         DecodeCase{"PlainKeyIsNotDecoded", "FORM1?EDD%1", false, "", ""},
         DecodeCase{"OnlyTheFirstPercentEndsTheKey", Shift("F?E") + "%" + Shift("F?E") + "%", true,
                    "F", "E"}),
-    [](const testing::TestParamInfo<DecodeCase>& p) { return std::string(p.param.name); });
+    testcases::CaseName());
 
 }  // namespace

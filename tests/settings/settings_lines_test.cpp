@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/case_name.h"
+
 namespace {
 
 using settings::JoinLines;
@@ -48,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         SplitCase{"NulFirst", "\0ab"s, {}},
         SplitCase{"ByteOrderMarkKept", "\xEF\xBB\xBF" "1001->x\r\n", {"\xEF\xBB\xBF" "1001->x"}},
         SplitCase{"HighBytesUnchanged", "\xE9\xFF\x01\r\n", {"\xE9\xFF\x01"}}),
-    [](const testing::TestParamInfo<SplitCase>& p) { return std::string(p.param.name); });
+    testcases::CaseName());
 
 TEST(JoinLines, EveryLineEndsWithCrLf) {
   EXPECT_EQ(JoinLines({}), "");

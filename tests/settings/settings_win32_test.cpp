@@ -17,12 +17,11 @@
 
 namespace {
 
+using settings_test::kOldContents;
 using settings_test::ReadBytes;
 using settings_test::TempFolder;
 using settings_test::Window;
 using settings_test::WriteBytes;
-
-const std::string kOldContents = "1001->old\r\n9990->0\r\n9991->\r\n";
 
 std::string ModuleFileName() {
   char path[MAX_PATH] = {};

@@ -2,6 +2,8 @@
 // A window stand-in for the store's tests: a container component with a name, the store it owns,
 // and helpers that add tagged controls of every kind, in order.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,6 +19,9 @@
 #include "temp_folder.h"
 
 namespace settings_test {
+
+// A settings file as an earlier save left it, for the tests of saves that fail and must keep it.
+inline const std::string kOldContents = "1001->old\r\n9990->0\r\n9991->\r\n";
 
 // Shifts a plain name key the way name-keyed lines store it: byte + 20 + (position mod 4),
 // positions counted from 1.
@@ -69,5 +74,14 @@ class Window {
   fw::TComponent form_;
   settings::TAutoSave* store_;
 };
+
+// Saves a window whose one edit holds `text` to `path`, where the save must fail, and checks that
+// the file there still holds kOldContents.
+inline void ExpectSaveFailsKeepingTheOldFile(const std::string& path, const std::string& text) {
+  Window window;
+  window.Edit(1001, text);
+  EXPECT_ANY_THROW(window.store().SaveToFile(path, window.form()));
+  EXPECT_EQ(ReadBytes(path), kOldContents);
+}
 
 }  // namespace settings_test

@@ -15,11 +15,10 @@
 
 namespace {
 
+using settings_test::ExpectSaveFailsKeepingTheOldFile;
+using settings_test::kOldContents;
 using settings_test::ReadBytes;
-using settings_test::Window;
 using settings_test::WriteBytes;
-
-const std::string kOldContents = "1001->old\r\n9990->0\r\n9991->\r\n";
 
 class DiskFullWin32 : public testing::Test {
  protected:
@@ -65,10 +64,7 @@ class DiskFullWin32 : public testing::Test {
   }
 
   void ExpectSaveFailsAndTheOldFileStays(const std::string& text) {
-    Window window;
-    window.Edit(1001, text);
-    EXPECT_ANY_THROW(window.store().SaveToFile(path_, window.form()));
-    EXPECT_EQ(ReadBytes(path_), kOldContents);
+    ExpectSaveFailsKeepingTheOldFile(path_, text);
     for (const std::string& name : Entries()) {
       EXPECT_TRUE(name == "measure.ini" || name == "filler") << "left behind: " << name;
     }

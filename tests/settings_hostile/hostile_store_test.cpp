@@ -15,6 +15,7 @@
 #include "settings/autosave.h"
 #include "settings/settings_lines.h"
 #include "store_fixture.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -222,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"ValuesOfAHundredThousandCharacters", LongValues,
                     State{kBefore.edit, true, false, 2, 0, 1, 0,
                           std::string(settings_hostile::kLongValue, 'z')}}),
-    [](const testing::TestParamInfo<HostileCase>& p) { return std::string(p.param.name); });
+    testcases::CaseName());
 
 // One value for the three list kinds and the two check kinds at once. An index outside the
 // items selects nothing (-1); a value that does not read as an integer counts as 0; an empty
@@ -271,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
                     IndexCase{"Words", "two", 0, false},
                     IndexCase{"SignOnly", "-", 0, false},
                     IndexCase{"ControlBytes", "\x01\x7F\xFF", 0, false}),
-    [](const testing::TestParamInfo<IndexCase>& p) { return std::string(p.param.name); });
+    testcases::CaseName());
 
 TEST(HostileIndexValue, EmptyValuesChangeNothing) {
   std::string bytes;

@@ -14,6 +14,7 @@
 
 #include "settings/autosave.h"
 #include "store_fixture.h"
+#include "tests/case_name.h"
 
 #ifndef _WIN32
 #include "small_file_system.h"
@@ -21,12 +22,12 @@
 
 namespace {
 
+using settings_test::ExpectSaveFailsKeepingTheOldFile;
+using settings_test::kOldContents;
 using settings_test::ReadBytes;
 using settings_test::TempFolder;
 using settings_test::Window;
 using settings_test::WriteBytes;
-
-const std::string kOldContents = "1001->old\r\n9990->0\r\n9991->\r\n";
 
 // Everything in a folder and its sub-folders, as paths relative to it.
 std::set<std::string> Tree(const std::filesystem::path& folder) {
@@ -80,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     WriteBytes(f.File("folder"), kOldContents);
                     return (f.path() / "folder" / "measure.ini").string();
                   }}),
-    [](const testing::TestParamInfo<FaultCase>& p) { return std::string(p.param.name); });
+    testcases::CaseName());
 
 #ifndef _WIN32
 
@@ -99,10 +100,7 @@ class DiskFullTest : public testing::Test {
   }
 
   void ExpectSaveFailsAndTheOldFileStays(const std::string& text) {
-    Window window;
-    window.Edit(1001, text);
-    EXPECT_ANY_THROW(window.store().SaveToFile(path_, window.form()));
-    EXPECT_EQ(ReadBytes(path_), kOldContents);
+    ExpectSaveFailsKeepingTheOldFile(path_, text);
     EXPECT_EQ(disk_.Entries().count("measure.ini"), 1u);
     for (const std::string& name : disk_.Entries()) {
       EXPECT_TRUE(name == "measure.ini" || name == "filler") << "left behind: " << name;
@@ -143,10 +141,7 @@ TEST(SaveFaultPosix, ReadOnlyFileIsNotReplaced) {
   const std::string path = folder.File("measure.ini");
   WriteBytes(path, kOldContents);
   std::filesystem::permissions(path, std::filesystem::perms::owner_read);
-  Window window;
-  window.Edit(1001, "new");
-  EXPECT_ANY_THROW(window.store().SaveToFile(path, window.form()));
-  EXPECT_EQ(ReadBytes(path), kOldContents);
+  ExpectSaveFailsKeepingTheOldFile(path, "new");
   EXPECT_EQ(folder.Entries(), std::set<std::string>{"measure.ini"});
 }
 

@@ -15,12 +15,12 @@
 namespace {
 
 using settings_hostile::HeldByOtherProcess;
+using settings_test::ExpectSaveFailsKeepingTheOldFile;
+using settings_test::kOldContents;
 using settings_test::ReadBytes;
 using settings_test::TempFolder;
 using settings_test::Window;
 using settings_test::WriteBytes;
-
-const std::string kOldContents = "1001->old\r\n9990->0\r\n9991->\r\n";
 
 TEST(SaveFaultWin32, FileHeldOpenByAnotherProcessWithoutSharing) {
   TempFolder folder;
@@ -50,10 +50,7 @@ TEST(SaveFaultWin32, ReadOnlyFileIsNotReplaced) {
   const std::string path = folder.File("measure.ini");
   WriteBytes(path, kOldContents);
   ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
-  Window window;
-  window.Edit(1001, "new");
-  EXPECT_ANY_THROW(window.store().SaveToFile(path, window.form()));
-  EXPECT_EQ(ReadBytes(path), kOldContents);
+  ExpectSaveFailsKeepingTheOldFile(path, "new");
   EXPECT_EQ(folder.Entries(), std::set<std::string>{"measure.ini"});
   SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_NORMAL);
 }

@@ -16,6 +16,7 @@
 #include "held_by_other_process.h"
 #include "hostile_bytes.h"
 #include "plugin_fixture.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -62,9 +63,22 @@ class HostileWindowTest : public PluginTest {
     const std::string shownFieldOfView = Text(window.FieldOfViewField());
     EXPECT_TRUE(shownDistance == distance) << Abbreviated(shownDistance);
     EXPECT_TRUE(shownFieldOfView == fieldOfView) << Abbreviated(shownFieldOfView);
+    CloseAndExpectGone();
+  }
+
+  // Activates, checks what the distance field shows, and types another distance, which the
+  // window then has to save.
+  void OpenAndTypeADistance(const std::string& shown) {
+    session.Activate();
+    EXPECT_EQ(Text(Window().DistanceField()), shown);
+    PluginWindow::Type(Window().DistanceField(), "33");
+  }
+
+  // Releases the window and checks that it went, whatever became of its file.
+  void CloseAndExpectGone() {
     session.Finalize();
     session.Pump();
-    EXPECT_EQ(PluginWindow::Count(), 0);
+    EXPECT_EQ(PluginWindow::Count(), 0) << "the window goes all the same";
   }
 };
 
@@ -165,21 +179,18 @@ INSTANTIATE_TEST_SUITE_P(
                    "15.5", "45.5", "4", "after"},
         WindowCase{"OtherKindsAndIndexesOutOfRange", OtherKindsAndValidLines, "20", "-1", "0",
                    "kept"}),
-    [](const testing::TestParamInfo<WindowCase>& p) { return std::string(p.param.name); });
+    testcases::CaseName());
 
 // --- faults while the window saves ------------------------------------------------------------
 
 TEST_F(HostileWindowTest, FileHeldOpenByAnotherProcessWhileTheWindowGoes) {
   const std::string old = StoreLines("20", "46");
   WriteSettings(old);
-  session.Activate();
-  PluginWindow::Type(Window().DistanceField(), "33");
+  OpenAndTypeADistance("20");
   {
     settings_hostile::HeldByOtherProcess other(SettingsPath());
     ASSERT_TRUE(other.Holding());
-    session.Finalize();
-    session.Pump();
-    EXPECT_EQ(PluginWindow::Count(), 0) << "the window goes all the same";
+    CloseAndExpectGone();
     EXPECT_EQ(SettingsEntries(), std::set<std::string>{"measure.ini"});
   }
   EXPECT_EQ(Settings(), old);
@@ -196,21 +207,15 @@ TEST_F(HostileWindowTest, FileHeldOpenByAnotherProcessWhileTheWindowOpens) {
     EXPECT_EQ(Text(Window().DistanceField()), "15.5") << "unreadable: the design values";
     EXPECT_EQ(Text(Window().FieldOfViewField()), "45.5");
   }
-  session.Finalize();
-  session.Pump();
-  EXPECT_EQ(PluginWindow::Count(), 0);
+  CloseAndExpectGone();
   EXPECT_EQ(Settings(), StoreLines("15.5", "45.5"));
   EXPECT_EQ(SettingsEntries(), std::set<std::string>{"measure.ini"});
 }
 
 TEST_F(HostileWindowTest, DirectoryInThePlaceOfTheFile) {
   std::filesystem::create_directories(std::filesystem::path(SettingsPath()) / "inside");
-  session.Activate();
-  EXPECT_EQ(Text(Window().DistanceField()), "15.5");
-  PluginWindow::Type(Window().DistanceField(), "33");
-  session.Finalize();
-  session.Pump();
-  EXPECT_EQ(PluginWindow::Count(), 0);
+  OpenAndTypeADistance("15.5");
+  CloseAndExpectGone();
   EXPECT_TRUE(std::filesystem::is_directory(std::filesystem::path(SettingsPath()) / "inside"));
   EXPECT_EQ(SettingsEntries(), std::set<std::string>{"measure.ini"});
 }
@@ -219,12 +224,8 @@ TEST_F(HostileWindowTest, ReadOnlyFileIsLeftAsItWas) {
   const std::string old = StoreLines("20", "46");
   WriteSettings(old);
   ASSERT_TRUE(SetFileAttributesA(SettingsPath().c_str(), FILE_ATTRIBUTE_READONLY));
-  session.Activate();
-  EXPECT_EQ(Text(Window().DistanceField()), "20");
-  PluginWindow::Type(Window().DistanceField(), "33");
-  session.Finalize();
-  session.Pump();
-  EXPECT_EQ(PluginWindow::Count(), 0);
+  OpenAndTypeADistance("20");
+  CloseAndExpectGone();
   EXPECT_EQ(Settings(), old);
   EXPECT_EQ(SettingsEntries(), std::set<std::string>{"measure.ini"});
 }

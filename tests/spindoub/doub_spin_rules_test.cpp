@@ -14,6 +14,7 @@
 
 #include "controls/decimal_separator.h"
 #include "platform/messages.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -64,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Only the first 100 characters are read: the letter at 101 is not seen.
         ReadCase{"HundredDigitsThenALetter", "1" + std::string(99, '0') + "x", '.', 1e99, false},
         ReadCase{"LetterWithinTheFirstHundred", "1" + std::string(98, '0') + "xx", '.', 7, true}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    testcases::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // ClampValue
@@ -97,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ClampCase{"NoRangeAtOtherEqualBounds", 1e300, Range{3, 3}, 1e300},
                       ClampCase{"Infinity", std::numeric_limits<double>::infinity(), kDistance,
                                 10000}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    testcases::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Writing Value
@@ -146,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A whole number in exponent form stays readable: no suffix after the exponent.
         WriteCase{"NoSeparatorAfterAnExponent", 3, true, 1234, '.', "1.23E003", std::nullopt},
         WriteCase{"NoSeparatorAfterAnExponentAt15", 15, true, 1e15, '.', "1E15", std::nullopt}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    testcases::CaseName());
 
 TEST(FormatValue, TheSeparatorSuffixRereadsAsTheSameNumber) {
   for (const double value : {16.0, 0.0, -3.0, 120.0}) {
@@ -222,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"UpFromAboveTheRange", kDistance, 20000, 0.5, Step::kUp, 10000},
                       StepCase{"UpFromErrValue", kFieldOfView, 45, 0.5, Step::kUp, 45.5},
                       StepCase{"FractionStep", Range{0, 0}, 0.2, 0.1, Step::kUp, 0.2 + 0.1}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    testcases::CaseName());
 
 TEST(Stepping, AStepLostInTheDisplayNeverMoves) {
   // Precision 2 and increment 0.04: 1.04 is written as 1, so repeated steps stay at 1.
@@ -286,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LeaveCase{"ErrValueWithinTheRange", 10, kDistance, std::nullopt},
                       LeaveCase{"ErrValueOutsideTheRange", -1, kDistance, -1},
                       LeaveCase{"NoRange", 1e300, Range{0, 0}, std::nullopt}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    testcases::CaseName());
 
 // ---------------------------------------------------------------------------------------------
 // Height and layout
@@ -342,6 +343,6 @@ INSTANTIATE_TEST_SUITE_P(
                    platform::Rect{0, 0, 62, 21}},
         LayoutCase{"Taller", 120, 42, 116, 38, true, platform::RectOf(100, 0, 15, 37),
                    platform::Rect{0, 0, 99, 39}}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    testcases::CaseName());
 
 }  // namespace

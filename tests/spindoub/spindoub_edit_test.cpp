@@ -15,6 +15,7 @@
 #include "platform/messages.h"
 #include "platform/offscreen/offscreen.h"
 #include "spin_fixture.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(DistanceField, Leaving,
                                            LeaveCase{"WithinTheRangeKeepsItsForm", "0015.50", "0015.50", 0},
                                            LeaveCase{"UnreadableWithErrValueInRange", "abc", "abc", 1},
                                            LeaveCase{"Empty", "", "", 0}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         testcases::CaseName());
 
 TEST_F(SpinFixture, LeavingWithAnUnreadableTextAndErrValueOutsideTheRangeWritesTheBound) {
   MakeDistanceField();

@@ -16,6 +16,7 @@
 #include "platform/messages.h"
 #include "platform/offscreen/offscreen.h"
 #include "spin_fixture.h"
+#include "tests/case_name.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ INSTANTIATE_TEST_SUITE_P(FieldOfView, Reading,
                          ::testing::Values(ReadCase{"Above", "150", 120, 0}, ReadCase{"Below", "1", 5, 0},
                                            ReadCase{"Inside", "60", 60, 0}, ReadCase{"Letters", "abc", 45, 1},
                                            ReadCase{"Empty", "", 45, 0}, ReadCase{"FarBelow", "-1e300", 5, 0}),
-                         [](const auto& param_info) { return std::string(param_info.param.name); });
+                         testcases::CaseName());
 
 TEST_F(SpinFixture, WithACommaSeparatorBothCommaAndDotReadAsTheDecimalPoint) {
   controls::SetDecimalSeparator(',');
@@ -188,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"UnreadableStepsFromErrValue", 5, 120, 45, 0.5, 15, "abc", true, "45.5", 1, 1},
                       StepCase{"FractionStep", 0, 0, 0, 0.1, 15, "0.2", true, "0.3", 1, 0},
                       StepCase{"StepLostInTheDisplay", 0, 0, 0, 0.04, 2, "1", true, "1", 0, 0}),
-    [](const auto& param_info) { return std::string(param_info.param.name); });
+    testcases::CaseName());
 
 TEST_F(SpinFixture, UpAndDownKeysStepFirstAndAreNeverConsumed) {
   SetTextQuietly("1");
