@@ -18,6 +18,7 @@ constexpr int kMinDecimalPower = -292;
 constexpr int kMaxDecimalPower = 341;
 constexpr int kLastExactDecimalPower = 55;
 
+// clang-format off
 inline constexpr DecimalPower kDecimalPowers[634] = {
     {0xff77b1fcbebcdc4f, 0x25e8e89c13bb0f7a, -1098},  // 10^-292
     {0x9faacf3df73609b1, 0x77b191618c54e9ac, -1094},  // 10^-291
@@ -654,5 +655,6 @@ inline constexpr DecimalPower kDecimalPowers[634] = {
     {0xaf87023b9bf0ee6a, 0xeb8fad7c7f8680b4, 1002},  // 10^340
     {0xdb68c2ca82ed2a05, 0xa67398db9f6820e1, 1005},  // 10^341
 };
+// clang-format on
 
 }  // namespace controls

@@ -112,6 +112,7 @@ inline const WindowDescription& MeasureWindowDescription() {
   using K = ComponentKind;
   // The window's font, which the labels and the fields take over: Tahoma 8 points.
   static const TFont windowFont{"Tahoma", 11};
+  // clang-format off
   static const WindowDescription window{
       "Form1",
       "TForm1",
@@ -154,6 +155,7 @@ inline const WindowDescription& MeasureWindowDescription() {
           {.kind = K::kPopupMenu, .name = "ResultMenu", .over = {"Labl", "Bevel1"},
            .items = {{"CopyResult", "Copy result"}, {"CopyDetails", "Copy details"}}},
       }};
+  // clang-format on
   return window;
 }
 

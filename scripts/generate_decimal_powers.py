@@ -54,11 +54,13 @@ def main():
     print(f"constexpr int kMaxDecimalPower = {MAX_K};")
     print("constexpr int kLastExactDecimalPower = 55;")
     print()
+    print("// clang-format off")
     print(f"inline constexpr DecimalPower kDecimalPowers[{MAX_K - MIN_K + 1}] = {{")
     for k in range(MIN_K, MAX_K + 1):
         p, b = entry(k)
         print(f"    {{0x{p >> 64:016x}, 0x{p & (2**64 - 1):016x}, {b}}},  // 10^{k}")
     print("};")
+    print("// clang-format on")
     print()
     print("}  // namespace controls")
 

@@ -76,6 +76,7 @@ TEST_P(LengthTest, ShowsTheLengthWithFiveDigits) {
   EXPECT_TRUE(boxes.Messages().empty());
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Measurement, LengthTest,
     ::testing::Values(
@@ -94,6 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
         LengthCase{"PointsGivenInEitherOrder", kDistance, kFieldOfView, 1000, {110, 20}, {10, 20},
                    "L = 1.2999"}),
     testcases::CaseName());
+// clang-format on
 
 // A failure shows its message, leaves the result text alone and reads neither field.
 struct FailureCase {
@@ -130,6 +132,7 @@ TEST_P(FailureTest, CalculateShowsTheMessageAndKeepsTheResultText) {
 
 const std::vector<std::string> kUpToCount(kAllCalls.begin(), kAllCalls.begin() + 3);
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Measurement, FailureTest,
     ::testing::Values(
@@ -181,6 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                     {kAllCalls.begin(), kAllCalls.begin() + 4},
                     {"Cannot exchange values with the host: an address does not fit in 32 bits"}}),
     testcases::CaseName());
+// clang-format on
 
 TEST_F(MeasurementTest, ReturnsTheSeparationOverTheWidth) {
   struct Case {

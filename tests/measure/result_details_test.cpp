@@ -55,6 +55,7 @@ TEST_P(ResultDetailsTest, DescribeTheCalculation) {
   EXPECT_EQ(measure::ResultDetailsText(*m), joined);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Calculations, ResultDetailsTest,
     ::testing::Values(
@@ -85,6 +86,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "D = 0.001, F = 5\xB0", "\xB1: each point one pixel off"},
                     "1.2349E-007"}),
     testcases::CaseName());
+// clang-format on
 
 }  // namespace
 }  // namespace measure_test

@@ -21,6 +21,7 @@ namespace offscreen = platform::offscreen;
 using platform::Message;
 using platform::WindowHandle;
 
+// clang-format off
 std::string Name(unsigned msg) {
   switch (msg) {
     case platform::kWmNcCreate: return "NCCREATE";
@@ -40,6 +41,7 @@ std::string Name(unsigned msg) {
     default: return {};
   }
 }
+// clang-format on
 
 // Logs the messages it is sent (those named above) with its name, and hands every message to
 // the window's default handling.
