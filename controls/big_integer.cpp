@@ -85,9 +85,8 @@ BigInteger& BigInteger::MultiplyByPowerOf2(int exponent) {
 
 BigInteger& BigInteger::MultiplyByPowerOf5(int exponent) {
   constexpr std::uint32_t kFiveTo13 = 1220703125;  // the largest power of 5 below 2^32
-  constexpr std::uint32_t kSmallPowers[13] = {1,       5,        25,        125,     625,
-                                              3125,    15625,    78125,     390625,  1953125,
-                                              9765625, 48828125, 244140625};
+  constexpr std::uint32_t kSmallPowers[13] = {
+      1, 5, 25, 125, 625, 3125, 15625, 78125, 390625, 1953125, 9765625, 48828125, 244140625};
   for (; exponent >= 13; exponent -= 13) {
     MultiplyBy(kFiveTo13);
   }

@@ -16,8 +16,8 @@ class BigInteger {
 
   BigInteger& MultiplyBy(std::uint32_t factor);
   BigInteger& MultiplyBy(std::uint64_t factor);
-  BigInteger& MultiplyByPowerOf2(int exponent);  // exponent >= 0
-  BigInteger& MultiplyByPowerOf5(int exponent);  // exponent >= 0
+  BigInteger& MultiplyByPowerOf2(int exponent);   // exponent >= 0
+  BigInteger& MultiplyByPowerOf5(int exponent);   // exponent >= 0
   BigInteger& MultiplyByPowerOf10(int exponent);  // exponent >= 0
   BigInteger& Add(const BigInteger& other);
 
@@ -29,7 +29,7 @@ class BigInteger {
   void Grow(int used);
 
   std::array<std::uint32_t, kLimbs> limbs_{};  // least significant first
-  int used_ = 0;                                // limbs_[used_..] are zero
+  int used_ = 0;                               // limbs_[used_..] are zero
 };
 
 }  // namespace controls

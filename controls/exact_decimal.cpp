@@ -126,8 +126,8 @@ Decimal18 Convert(double value, bool alwaysBigIntegers) {
       // power the value may lie just above integer + 1, which rounds to integer + 1 as well.
       rounding = RoundsUpExactly(binary, k, integer) ? Rounding::kUp : Rounding::kDown;
     }
-    const bool up = rounding == Rounding::kUp ||
-                    (rounding == Rounding::kTieToEven && integer % 2 != 0);
+    const bool up =
+        rounding == Rounding::kUp || (rounding == Rounding::kTieToEven && integer % 2 != 0);
     std::uint64_t significand = integer + (up ? 1 : 0);
     if (significand == kTenTo18) {
       significand = kTenTo17;

@@ -146,8 +146,8 @@ void TDoubSpin::WMSize(platform::Message& message) {
   if (spinButton_ == nullptr) {
     return;
   }
-  const platform::Rect pair = spin_rules::PairBounds(
-      Width(), Height(), spinButton_->Width(), platform::NewStyleControls() && Ctl3D());
+  const platform::Rect pair = spin_rules::PairBounds(Width(), Height(), spinButton_->Width(),
+                                                     platform::NewStyleControls() && Ctl3D());
   spinButton_->SetBounds(pair.left, pair.top, pair.Width(), pair.Height());
   FitEditRect();
 }
@@ -182,7 +182,8 @@ void TDoubSpin::WMMouseWheel(platform::Message& message) {
     message.result = 0;
     return;
   }
-  if (const std::optional<Step> step = spin_rules::WheelStep(platform::SignedHighWord(message.wParam))) {
+  if (const std::optional<Step> step =
+          spin_rules::WheelStep(platform::SignedHighWord(message.wParam))) {
     *step == Step::kUp ? StepUp(this) : StepDown(this);
   }
   fw::TCustomEdit::WMMouseWheel(message);

@@ -42,9 +42,7 @@ void TApplication::AbandonForms() {
   }
 }
 
-void TApplication::ProcessMessages() {
-  platform::ProcessPendingMessages();
-}
+void TApplication::ProcessMessages() { platform::ProcessPendingMessages(); }
 
 void TApplication::ComponentRemoving(TComponent* component) {
   if (OnComponentRemoving) {

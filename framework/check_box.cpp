@@ -4,7 +4,8 @@
 
 namespace fw {
 
-TCheckBox::TCheckBox(TComponent* owner) : TCheckButton(owner, "TCheckBox", platform::kBsAutoCheckBox) {
+TCheckBox::TCheckBox(TComponent* owner)
+    : TCheckButton(owner, "TCheckBox", platform::kBsAutoCheckBox) {
   SetBounds(0, 0, 97, 17);
 }
 

@@ -12,7 +12,8 @@ TCheckButton::TCheckButton(TComponent* owner, const char* className, std::uint32
 
 bool TCheckButton::Checked() const {
   if (platform::WindowHandle window = HandleIfAllocated()) {
-    return platform::SendNativeMessage(window, platform::kBmGetCheck, 0, 0) == platform::kBstChecked;
+    return platform::SendNativeMessage(window, platform::kBmGetCheck, 0, 0) ==
+           platform::kBstChecked;
   }
   return checked_;
 }

@@ -4,9 +4,12 @@ namespace fw {
 namespace {
 
 // COMBOBOX messages, styles and notifications, with the values Windows gives them.
-constexpr ItemMessages kComboBoxMessages{0x0143 /* CB_ADDSTRING */,   0x014B /* CB_RESETCONTENT */,
-                                         0x014E /* CB_SETCURSEL */,   0x0147 /* CB_GETCURSEL */,
-                                         0x0148 /* CB_GETLBTEXT */,   0x0149 /* CB_GETLBTEXTLEN */,
+constexpr ItemMessages kComboBoxMessages{0x0143 /* CB_ADDSTRING */,
+                                         0x014B /* CB_RESETCONTENT */,
+                                         0x014E /* CB_SETCURSEL */,
+                                         0x0147 /* CB_GETCURSEL */,
+                                         0x0148 /* CB_GETLBTEXT */,
+                                         0x0149 /* CB_GETLBTEXTLEN */,
                                          0x0146 /* CB_GETCOUNT */};
 constexpr unsigned kCbnSelChange = 1;
 constexpr std::uint32_t kCbsDropDownList = 0x0003;

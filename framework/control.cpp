@@ -228,9 +228,7 @@ void TControl::WMSetText(Message& m) {
   Invalidate();
 }
 
-void TControl::Click() {
-  Raise(OnClick, this);
-}
+void TControl::Click() { Raise(OnClick, this); }
 
 void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
   Raise(OnMouseDown, this, button, shift, x, y);
@@ -240,13 +238,9 @@ void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   Raise(OnMouseUp, this, button, shift, x, y);
 }
 
-void TControl::MouseMove(TShiftState shift, int x, int y) {
-  Raise(OnMouseMove, this, shift, x, y);
-}
+void TControl::MouseMove(TShiftState shift, int x, int y) { Raise(OnMouseMove, this, shift, x, y); }
 
-void TControl::Resize() {
-  Raise(OnResize, this);
-}
+void TControl::Resize() { Raise(OnResize, this); }
 
 void TControl::VisibleChanged() { Invalidate(); }
 

@@ -67,14 +67,16 @@ void TCustomEdit::SelectAll() { Perform(platform::kEmSetSel, 0, -1); }
 
 std::string TCustomEdit::SelText() const {
   const std::string text = Text();
-  const auto start = std::min<std::size_t>(static_cast<std::size_t>(std::max(0, SelStart())), text.size());
+  const auto start =
+      std::min<std::size_t>(static_cast<std::size_t>(std::max(0, SelStart())), text.size());
   return text.substr(start, static_cast<std::size_t>(std::max(0, SelLength())));
 }
 
 platform::Rect TCustomEdit::EditRect() const {
   if (HandleAllocated()) {
     platform::Rect rect;
-    platform::SendNativeMessage(HandleIfAllocated(), platform::kEmGetRect, 0, reinterpret_cast<LParam>(&rect));
+    platform::SendNativeMessage(HandleIfAllocated(), platform::kEmGetRect, 0,
+                                reinterpret_cast<LParam>(&rect));
     return rect;
   }
   return ClientRect();

@@ -53,7 +53,8 @@ void TWinControl::GetTabOrderList(std::vector<TWinControl*>& list) const {
   }
 }
 
-TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward, bool checkTabStop) const {
+TWinControl* TWinControl::FindNextControl(TWinControl* current, bool forward,
+                                          bool checkTabStop) const {
   std::vector<TWinControl*> list;
   GetTabOrderList(list);
   if (list.empty()) {
@@ -113,12 +114,8 @@ bool TWinControl::DialogKey(unsigned key, TShiftState shift) {
   return Parent() != nullptr && Parent()->DialogKey(key, shift);
 }
 
-void TWinControl::DoEnter() {
-  Raise(OnEnter, this);
-}
+void TWinControl::DoEnter() { Raise(OnEnter, this); }
 
-void TWinControl::DoExit() {
-  Raise(OnExit, this);
-}
+void TWinControl::DoExit() { Raise(OnExit, this); }
 
 }  // namespace fw

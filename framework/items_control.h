@@ -48,7 +48,8 @@ class TItemsControl : public TWinControl {
   void WMDestroy(platform::Message& message) override;
 
  private:
-  platform::LResult Send(unsigned msg, platform::WParam wParam = 0, platform::LParam lParam = 0) const;
+  platform::LResult Send(unsigned msg, platform::WParam wParam = 0,
+                         platform::LParam lParam = 0) const;
   void Select(std::int32_t index);
 
   const ItemMessages& messages_;

@@ -6,9 +6,12 @@ namespace fw {
 namespace {
 
 // LISTBOX messages, styles and notifications, with the values Windows gives them.
-constexpr ItemMessages kListBoxMessages{0x0180 /* LB_ADDSTRING */, 0x0184 /* LB_RESETCONTENT */,
-                                        0x0186 /* LB_SETCURSEL */, 0x0188 /* LB_GETCURSEL */,
-                                        0x0189 /* LB_GETTEXT */,   0x018A /* LB_GETTEXTLEN */,
+constexpr ItemMessages kListBoxMessages{0x0180 /* LB_ADDSTRING */,
+                                        0x0184 /* LB_RESETCONTENT */,
+                                        0x0186 /* LB_SETCURSEL */,
+                                        0x0188 /* LB_GETCURSEL */,
+                                        0x0189 /* LB_GETTEXT */,
+                                        0x018A /* LB_GETTEXTLEN */,
                                         0x018B /* LB_GETCOUNT */};
 constexpr unsigned kLbnSelChange = 1;
 constexpr std::uint32_t kLbsNotify = 0x0001;

@@ -168,17 +168,11 @@ void TWinControl::WMChar(Message& m) {
   DefaultHandler(m);
 }
 
-void TWinControl::KeyDown(unsigned& key, TShiftState shift) {
-  Raise(OnKeyDown, this, key, shift);
-}
+void TWinControl::KeyDown(unsigned& key, TShiftState shift) { Raise(OnKeyDown, this, key, shift); }
 
-void TWinControl::KeyUp(unsigned& key, TShiftState shift) {
-  Raise(OnKeyUp, this, key, shift);
-}
+void TWinControl::KeyUp(unsigned& key, TShiftState shift) { Raise(OnKeyUp, this, key, shift); }
 
-void TWinControl::KeyPress(char& key) {
-  Raise(OnKeyPress, this, key);
-}
+void TWinControl::KeyPress(char& key) { Raise(OnKeyPress, this, key); }
 
 void TWinControl::WMSize(Message& m) {
   UpdateBoundsFromWindow();
@@ -207,7 +201,8 @@ void TWinControl::CNCommand(Message& m) { m.result = 0; }
 
 TWinControl* TWinControl::ChildWithHandle(platform::WindowHandle window) const {
   for (TControl* control : controls_) {
-    if (auto* windowed = control->As<TWinControl>(); windowed != nullptr && windowed->handle_ == window) {
+    if (auto* windowed = control->As<TWinControl>();
+        windowed != nullptr && windowed->handle_ == window) {
       return windowed;
     }
   }

@@ -16,9 +16,7 @@ constexpr int kButtonHeight = 17;
 
 }  // namespace
 
-TRadioGroup::TRadioGroup(TComponent* owner) : TWinControl(owner) {
-  SetBounds(0, 0, 185, 105);
-}
+TRadioGroup::TRadioGroup(TComponent* owner) : TWinControl(owner) { SetBounds(0, 0, 185, 105); }
 
 void TRadioGroup::SetItems(std::vector<std::string> items) {
   for (TRadioButton* button : buttons_) {

@@ -118,7 +118,8 @@ TSpinButton::TSpinButton(TComponent* owner) : TWinControl(owner) {
   AdjustArrows();
 }
 
-TTimerSpeedButton* TSpinButton::MakeArrow(platform::ArrowDirection direction, const TNotifyEvent& onClick) {
+TTimerSpeedButton* TSpinButton::MakeArrow(platform::ArrowDirection direction,
+                                          const TNotifyEvent& onClick) {
   auto* arrow = new TTimerSpeedButton(this);
   arrow->SetDirection(direction);
   arrow->SetParent(this);
@@ -144,7 +145,8 @@ void TSpinButton::WndProc(Message& m) {
     const int x = platform::SignedLowWord(static_cast<std::uintptr_t>(m.lParam));
     const int y = platform::SignedHighWord(static_cast<std::uintptr_t>(m.lParam));
     for (const TTimerSpeedButton* arrow : {upButton_, downButton_}) {
-      if (arrow != nullptr && arrow->Visible() && arrow->Enabled() && arrow->BoundsRect().Contains(x, y)) {
+      if (arrow != nullptr && arrow->Visible() && arrow->Enabled() &&
+          arrow->BoundsRect().Contains(x, y)) {
         FocusOnPress();
         break;
       }
@@ -177,7 +179,8 @@ void TSpinButton::AdjustArrows() {
   }
   const ArrowLayout arrows = ArrowBounds(Width(), Height());
   upButton_->SetBounds(arrows.up.left, arrows.up.top, arrows.up.Width(), arrows.up.Height());
-  downButton_->SetBounds(arrows.down.left, arrows.down.top, arrows.down.Width(), arrows.down.Height());
+  downButton_->SetBounds(arrows.down.left, arrows.down.top, arrows.down.Width(),
+                         arrows.down.Height());
 }
 
 void TSpinButton::Paint(platform::PaintSession& session) {

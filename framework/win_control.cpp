@@ -202,7 +202,8 @@ void TWinControl::WMDestroy(Message& m) {
 
 void TWinControl::VisibleChanged() {
   if (handle_ != nullptr) {
-    platform::ShowNativeWindow(handle_, Visible() ? platform::ShowMode::kShow : platform::ShowMode::kHide);
+    platform::ShowNativeWindow(handle_,
+                               Visible() ? platform::ShowMode::kShow : platform::ShowMode::kHide);
   }
 }
 

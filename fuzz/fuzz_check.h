@@ -27,9 +27,10 @@ inline std::string Escaped(std::string_view text) {
 
 [[noreturn]] inline void Fail(const char* property, std::string_view input, std::string_view got,
                               std::string_view expected) {
-  std::fprintf(stderr, "\nPROPERTY BROKEN: %s\n  input:    \"%s\"\n  got:      \"%s\"\n"
-               "  expected: \"%s\"\n", property, Escaped(input).c_str(), Escaped(got).c_str(),
-               Escaped(expected).c_str());
+  std::fprintf(stderr,
+               "\nPROPERTY BROKEN: %s\n  input:    \"%s\"\n  got:      \"%s\"\n"
+               "  expected: \"%s\"\n",
+               property, Escaped(input).c_str(), Escaped(got).c_str(), Escaped(expected).c_str());
   std::abort();
 }
 

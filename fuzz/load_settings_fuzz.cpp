@@ -77,8 +77,8 @@ class Window {
     Add<fw::TComponent>(1010);  // of no kind
     Edit(1001, "second 1001");  // same tag as the first edit
     Add<fw::TCheckBox>(1001);
-    Edit(1099, "%NoDaTa%");     // gets no line
-    Edit(1100, "outside");      // one above the window
+    Edit(1099, "%NoDaTa%");  // gets no line
+    Edit(1100, "outside");   // one above the window
     Edit(7, "far below");
     Edit(-5, "negative");
     Edit(9990, "slot tag");
@@ -254,13 +254,21 @@ struct Model {
       if (offset < 1 || offset > 99) continue;
       std::string value;
       switch (m.kind) {
-        case Kind::kEdit: value = m.text; break;
+        case Kind::kEdit:
+          value = m.text;
+          break;
         case Kind::kCheckBox:
-        case Kind::kRadioButton: value = m.checked ? "1" : "0"; break;
+        case Kind::kRadioButton:
+          value = m.checked ? "1" : "0";
+          break;
         case Kind::kListBox:
         case Kind::kComboBox:
-        case Kind::kRadioGroup: value = std::to_string(m.index); break;
-        case Kind::kNone: value = "%NoDaTa%"; break;
+        case Kind::kRadioGroup:
+          value = std::to_string(m.index);
+          break;
+        case Kind::kNone:
+          value = "%NoDaTa%";
+          break;
       }
       if (value == "%NoDaTa%") continue;
       char tag[16];
@@ -347,8 +355,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 0; i < model.components.size(); ++i) {
     const std::string got = Describe(loaded.components[i]);
     const std::string want = Describe(model.components[i]);
-    fuzzing::Check(got == want, "a component does not hold what the file's lines give", bytes,
-                   got, want);
+    fuzzing::Check(got == want, "a component does not hold what the file's lines give", bytes, got,
+                   want);
   }
   fuzzing::Check(loaded.tagInteger == model.tagInteger, "TagInteger is not the file's", bytes,
                  std::to_string(loaded.tagInteger), std::to_string(model.tagInteger));
@@ -370,8 +378,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                              : "the saved file does not hold exactly the store's lines",
                    bytes, written, want);
     const std::vector<std::string> entries = FolderEntries();
-    fuzzing::Check(entries.size() == 1, "saving left another file beside the settings file",
-                   bytes, entries.empty() ? "" : entries.back(), "measure.ini");
+    fuzzing::Check(entries.size() == 1, "saving left another file beside the settings file", bytes,
+                   entries.empty() ? "" : entries.back(), "measure.ini");
   }
   ::unlink(path.c_str());
   return 0;

@@ -35,14 +35,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // (so that a success that returned the default would show).
   const std::int32_t near = read ? *read : 0;
   const std::int32_t defaults[] = {
-      -1, 0, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max(),
+      -1,
+      0,
+      std::numeric_limits<std::int32_t>::min(),
+      std::numeric_limits<std::int32_t>::max(),
       static_cast<std::int32_t>(static_cast<std::uint32_t>(near) + 1u),
       static_cast<std::int32_t>(static_cast<std::uint32_t>(near) - 1u)};
   for (const std::int32_t fallback : defaults) {
     const std::int32_t got = controls::IntegerOrDefault(text, fallback);
     const std::int32_t want = read ? *read : fallback;
-    fuzzing::Check(got == want, "IntegerOrDefault is not ParseInteger's value or the default",
-                   text, std::to_string(got), std::to_string(want));
+    fuzzing::Check(got == want, "IntegerOrDefault is not ParseInteger's value or the default", text,
+                   std::to_string(got), std::to_string(want));
   }
 
   if (read) {
@@ -52,8 +55,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       char padded[32];
       std::snprintf(padded, sizeof padded, "%.*d", minDigits > 1 ? minDigits : 1,
                     static_cast<int>(*read));
-      fuzzing::Check(written == padded, "IntegerText is not the padded decimal text", text,
-                     written, padded);
+      fuzzing::Check(written == padded, "IntegerText is not the padded decimal text", text, written,
+                     padded);
       fuzzing::Check(controls::ParseInteger(written) == read,
                      "IntegerText does not read back as the same integer", text, written,
                      std::to_string(*read));

@@ -21,13 +21,21 @@ namespace fuzzing {
 
 struct DecimalShape {
   bool negative = false;
-  bool nonzeroDigit = false;  // some mantissa digit is not 0
+  bool nonzeroDigit = false;    // some mantissa digit is not 0
   std::size_t numberStart = 0;  // first character after the spaces
 };
 
 inline std::optional<DecimalShape> ReadDecimalShape(std::string_view text) {
-  enum class State { kSpaces, kSign, kInteger, kPoint, kFraction, kLetter, kExponentSign,
-                     kExponent };
+  enum class State {
+    kSpaces,
+    kSign,
+    kInteger,
+    kPoint,
+    kFraction,
+    kLetter,
+    kExponentSign,
+    kExponent
+  };
   DecimalShape shape;
   State state = State::kSpaces;
   for (std::size_t i = 0; i < text.size(); ++i) {
@@ -41,8 +49,8 @@ inline std::optional<DecimalShape> ReadDecimalShape(std::string_view text) {
     } else if (state == State::kSpaces && (c == '+' || c == '-')) {
       shape.negative = c == '-';
       state = State::kSign;
-    } else if (digit && (state == State::kSpaces || state == State::kSign ||
-                         state == State::kInteger)) {
+    } else if (digit &&
+               (state == State::kSpaces || state == State::kSign || state == State::kInteger)) {
       shape.nonzeroDigit |= c != '0';
       state = State::kInteger;
     } else if (digit && (state == State::kPoint || state == State::kFraction)) {
@@ -50,8 +58,8 @@ inline std::optional<DecimalShape> ReadDecimalShape(std::string_view text) {
       state = State::kFraction;
     } else if (digit) {  // after the exponent letter
       state = State::kExponent;
-    } else if (c == '.' && (state == State::kSpaces || state == State::kSign ||
-                            state == State::kInteger)) {
+    } else if (c == '.' &&
+               (state == State::kSpaces || state == State::kSign || state == State::kInteger)) {
       state = State::kPoint;
     } else if ((c == 'e' || c == 'E') && mantissa) {
       state = State::kLetter;

@@ -57,8 +57,8 @@ inline std::string Upper(std::string_view text) {
 inline std::string ShiftKey(std::string_view plain) {
   std::string stored(plain);
   for (std::size_t i = 0; i < stored.size(); ++i) {
-    stored[i] = static_cast<char>((static_cast<unsigned>(static_cast<unsigned char>(stored[i])) +
-                                   20u + (i + 1) % 4) & 0xFFu);
+    stored[i] = static_cast<char>(
+        (static_cast<unsigned>(static_cast<unsigned char>(stored[i])) + 20u + (i + 1) % 4) & 0xFFu);
   }
   return stored;
 }

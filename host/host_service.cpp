@@ -30,8 +30,8 @@ bool IsOpenImage(const Scene& scene, std::int32_t id) {
 
 std::int32_t ServeImage(const Scene& scene, std::int32_t selector, std::ostream* log) {
   const std::int32_t id = selector == kImageSelector && scene.imageOpen
-                             ? scene.announcedImageId.value_or(scene.imageId)
-                             : 0;
+                              ? scene.announcedImageId.value_or(scene.imageId)
+                              : 0;
   if (log != nullptr) {
     *log << "host: command 16 (" << selector << ") -> " << id
          << (id == 0 ? ": no image open" : ": image") << '\n';
@@ -132,8 +132,8 @@ std::int32_t MEASURE_STDCALL HostService(std::int32_t command, std::int32_t op1,
   switch (command) {
     case kImageCommand:
       if (served.logEnvironment && served.log != nullptr) {
-        *served.log << "host: fpu while the plug-in computes: " << DescribeFloatingPointEnvironment()
-                    << '\n';
+        *served.log << "host: fpu while the plug-in computes: "
+                    << DescribeFloatingPointEnvironment() << '\n';
       }
       return ServeImage(scene, op1, served.log);
     case kSizeCommand:

@@ -52,8 +52,8 @@ class ComUse {
 };
 
 std::wstring Wide(const std::string& text) {
-  const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()),
-                                         nullptr, 0);
+  const int length =
+      MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
   std::wstring wide(static_cast<std::size_t>(length), L'\0');
   MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), wide.data(), length);
   return wide;
@@ -126,8 +126,9 @@ bool ReadImageFile(const std::string& path, Image& image, std::string& reason) {
   }
   const ComUse com;
   Held<IWICImagingFactory> factory;
-  HRESULT result = CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
-                                    IID_IWICImagingFactory, reinterpret_cast<void**>(factory.Out()));
+  HRESULT result =
+      CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                       IID_IWICImagingFactory, reinterpret_cast<void**>(factory.Out()));
   if (FAILED(result)) {
     reason = "the system's imaging codecs are missing (error " + Hex(result) + ")";
     return false;
@@ -152,8 +153,8 @@ bool ReadImageFile(const std::string& path, Image& image, std::string& reason) {
   }
   if (width > kMaxImageSide || height > kMaxImageSide ||
       static_cast<long long>(width) * height > kMaxImagePixels) {
-    reason = "the picture is too large (" + std::to_string(width) + " x " +
-             std::to_string(height) + " pixels)";
+    reason = "the picture is too large (" + std::to_string(width) + " x " + std::to_string(height) +
+             " pixels)";
     return false;
   }
   // Every pixel format the codecs give converts to 32-bit blue, green, red and alpha, here a band

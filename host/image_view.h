@@ -10,9 +10,9 @@
 namespace host {
 
 struct ImageView {
-  int imageWidth = 0;   // the image, in image pixels
+  int imageWidth = 0;  // the image, in image pixels
   int imageHeight = 0;
-  int shownWidth = 0;   // the picture on the screen, in client pixels
+  int shownWidth = 0;  // the picture on the screen, in client pixels
   int shownHeight = 0;
 
   bool Scaled() const { return shownWidth != imageWidth || shownHeight != imageHeight; }

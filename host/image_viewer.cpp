@@ -230,8 +230,7 @@ void ImageViewer::ChooseFile() {
   }
 }
 
-LRESULT CALLBACK ImageViewer::Procedure(HWND window, UINT message, WPARAM wParam,
-                                        LPARAM lParam) {
+LRESULT CALLBACK ImageViewer::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_NCCREATE) {
     const auto* create = reinterpret_cast<const CREATESTRUCTA*>(lParam);
     auto* viewer = static_cast<ImageViewer*>(create->lpCreateParams);

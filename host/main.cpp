@@ -25,7 +25,8 @@ constexpr int kUsageError = 2;
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   std::string error;
-  if (const std::optional<host::MonkeyOptions> monkey = host::ParseMonkeyOptions(arguments, error)) {
+  if (const std::optional<host::MonkeyOptions> monkey =
+          host::ParseMonkeyOptions(arguments, error)) {
     return host::RunMonkey(*monkey, std::cout);
   }
   if (!error.empty()) {

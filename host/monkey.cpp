@@ -73,9 +73,7 @@ LONG WINAPI ReportCrash(EXCEPTION_POINTERS* exception) {
   return EXCEPTION_EXECUTE_HANDLER;
 }
 
-std::string Printable(const std::string& text) {
-  return "\"" + fuzzing::Escaped(text) + "\"";
-}
+std::string Printable(const std::string& text) { return "\"" + fuzzing::Escaped(text) + "\""; }
 
 std::string Describe(const Scene& scene) {
   std::ostringstream out;
@@ -120,15 +118,15 @@ struct Observation {
 
 // What an action expects to be checked after it.
 struct Expectation {
-  bool calculated = false;           // "Calculate" was pressed on a visible window
-  bool undo = false;                 // the edit may have taken back a change
-  HWND steppedField = nullptr;       // one step of this field (wheel, Up, Down)
+  bool calculated = false;      // "Calculate" was pressed on a visible window
+  bool undo = false;            // the edit may have taken back a change
+  HWND steppedField = nullptr;  // one step of this field (wheel, Up, Down)
   int stepDirection = 0;
-  HWND heldField = nullptr;          // an arrow of this field was held
+  HWND heldField = nullptr;  // an arrow of this field was held
   int heldDirection = 0;
-  HWND unchangedField = nullptr;     // a paste or copy request reached this field
-  bool activated = false;            // the window was activated by the host
-  bool releaseInBox = false;         // an error box's loop dispatched the release
+  HWND unchangedField = nullptr;  // a paste or copy request reached this field
+  bool activated = false;         // the window was activated by the host
+  bool releaseInBox = false;      // an error box's loop dispatched the release
 };
 
 class Runner {
@@ -212,7 +210,8 @@ class Runner {
 
   Scene RandomScene() {
     Scene scene;
-    scene.width = Chance(90) ? Uniform(1, 5000) : Pick(std::vector<std::int32_t>{1, 100000, INT32_MAX});
+    scene.width =
+        Chance(90) ? Uniform(1, 5000) : Pick(std::vector<std::int32_t>{1, 100000, INT32_MAX});
     scene.points = {Point{Coordinate(), Coordinate()}, Point{Coordinate(), Coordinate()}};
     if (Chance(10)) scene.points[1] = scene.points[0];
     if (Chance(60)) return scene;
@@ -260,9 +259,9 @@ class Runner {
   std::string RandomFieldValue() {
     switch (Uniform(0, 7)) {
       case 0:
-        return Pick(std::vector<std::string>{"12.5", "-3", "0", "10000", "10001", "120", "4.99",
-                                             "1e3", "1E400", "1e-400", ".", "-", " 7", "7 ", "",
-                                             "abc", "0x10", "45.5", "2.5E-3", "99999999999"});
+        return Pick(std::vector<std::string>{
+            "12.5", "-3", "0",  "10000", "10001", "120", "4.99", "1e3",  "1E400",  "1e-400",
+            ".",    "-",  " 7", "7 ",    "",      "abc", "0x10", "45.5", "2.5E-3", "99999999999"});
       case 1:
         return RandomText("0123456789", 120);
       case 2:
@@ -331,9 +330,8 @@ class Runner {
               lines.push_back("9991->" + RandomText("abc XYZ%-", 8));
               break;
             default:
-              lines.push_back(Pick(std::vector<std::string>{"$3E9->20", "0007->x", "noise%line",
-                                                            "short", "",
-                                                            kByteOrderMark + "1001->1"}));
+              lines.push_back(Pick(std::vector<std::string>{
+                  "$3E9->20", "0007->x", "noise%line", "short", "", kByteOrderMark + "1001->1"}));
               break;
           }
         }
@@ -411,8 +409,8 @@ class Runner {
     SendMessageA(pair, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
     expect.heldField = field;
     expect.heldDirection = up != 0 ? 1 : -1;
-    return std::string(up != 0 ? "up" : "down") + " arrow of " + FieldName(o, field) +
-           " held " + std::to_string(held) + " ms";
+    return std::string(up != 0 ? "up" : "down") + " arrow of " + FieldName(o, field) + " held " +
+           std::to_string(held) + " ms";
   }
 
   static std::string FieldName(const Observation& o, HWND field) {
@@ -426,17 +424,28 @@ class Runner {
       unsigned modifiers;
     };
     static const std::vector<Key> keys = {
-        {"Up", VK_UP, kNoModifier},          {"Down", VK_DOWN, kNoModifier},
-        {"Home", VK_HOME, kNoModifier},      {"End", VK_END, kNoModifier},
-        {"Left", VK_LEFT, kNoModifier},      {"Right", VK_RIGHT, kNoModifier},
-        {"Delete", VK_DELETE, kNoModifier},  {"Backspace", VK_BACK, kNoModifier},
-        {"Tab", VK_TAB, kNoModifier},        {"Shift+Tab", VK_TAB, kShiftKey},
-        {"Shift+Insert", VK_INSERT, kShiftKey}, {"Shift+Delete", VK_DELETE, kShiftKey},
-        {"Ctrl+V", 'V', kCtrlKey},           {"Ctrl+X", 'X', kCtrlKey},
-        {"Ctrl+C", 'C', kCtrlKey},           {"Ctrl+A", 'A', kCtrlKey},
-        {"Ctrl+Insert", VK_INSERT, kCtrlKey}, {"Shift+Home", VK_HOME, kShiftKey},
-        {"Shift+End", VK_END, kShiftKey},    {"Return", VK_RETURN, kNoModifier},
-        {"Escape", VK_ESCAPE, kNoModifier},  {"Space", VK_SPACE, kNoModifier},
+        {"Up", VK_UP, kNoModifier},
+        {"Down", VK_DOWN, kNoModifier},
+        {"Home", VK_HOME, kNoModifier},
+        {"End", VK_END, kNoModifier},
+        {"Left", VK_LEFT, kNoModifier},
+        {"Right", VK_RIGHT, kNoModifier},
+        {"Delete", VK_DELETE, kNoModifier},
+        {"Backspace", VK_BACK, kNoModifier},
+        {"Tab", VK_TAB, kNoModifier},
+        {"Shift+Tab", VK_TAB, kShiftKey},
+        {"Shift+Insert", VK_INSERT, kShiftKey},
+        {"Shift+Delete", VK_DELETE, kShiftKey},
+        {"Ctrl+V", 'V', kCtrlKey},
+        {"Ctrl+X", 'X', kCtrlKey},
+        {"Ctrl+C", 'C', kCtrlKey},
+        {"Ctrl+A", 'A', kCtrlKey},
+        {"Ctrl+Insert", VK_INSERT, kCtrlKey},
+        {"Shift+Home", VK_HOME, kShiftKey},
+        {"Shift+End", VK_END, kShiftKey},
+        {"Return", VK_RETURN, kNoModifier},
+        {"Escape", VK_ESCAPE, kNoModifier},
+        {"Space", VK_SPACE, kNoModifier},
     };
     const Key& key = Pick(keys);
     const bool inField = o.visible && GetForegroundWindow() == o.window &&
@@ -461,9 +470,9 @@ class Runner {
       const char* name;
       WORD key;
     };
-    static const std::vector<Item> items = {{"Paste", 'P'},      {"Cut", 'T'}, {"Copy", 'C'},
-                                            {"Delete", 'D'},     {"Select All", 'A'},
-                                            {"nothing", VK_ESCAPE}};
+    static const std::vector<Item> items = {{"Paste", 'P'},      {"Cut", 'T'},
+                                            {"Copy", 'C'},       {"Delete", 'D'},
+                                            {"Select All", 'A'}, {"nothing", VK_ESCAPE}};
     const Item& item = Pick(items);
     if (item.key == 'P' || item.key == 'C' || item.key == VK_ESCAPE) expect.unchangedField = field;
     host::PressKey(item.key);
@@ -471,7 +480,8 @@ class Runner {
     const UINT_PTR closer = SetTimer(nullptr, 0, 300, CloseMenu);
     RECT r{};
     GetWindowRect(field, &r);
-    SendMessageA(field, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(field), MAKELPARAM(r.left + 5, r.top + 5));
+    SendMessageA(field, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(field),
+                 MAKELPARAM(r.left + 5, r.top + 5));
     KillTimer(nullptr, closer);
     return std::string("context menu of ") + FieldName(o, field) + ": " + item.name;
   }
@@ -545,7 +555,8 @@ class Runner {
     if (roll < 30) {
       const auto byte = static_cast<unsigned char>(Uniform(0, 255));
       const HWND focus = GetFocus();
-      if (focus == nullptr || GetParent(focus) != o.window) return "no field to type a character into";
+      if (focus == nullptr || GetParent(focus) != o.window)
+        return "no field to type a character into";
       expect.undo = byte == 26;  // Ctrl+Z takes the last change back
       PostMessageA(focus, WM_CHAR, byte, 1);
       return "character " + std::to_string(byte) + " typed";
@@ -565,7 +576,8 @@ class Runner {
         expect.steppedField = field;
         expect.stepDirection = delta > 0 ? 1 : -1;
       }
-      PostMessageA(field, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(static_cast<std::int16_t>(delta))),
+      PostMessageA(field, WM_MOUSEWHEEL,
+                   MAKEWPARAM(0, static_cast<WORD>(static_cast<std::int16_t>(delta))),
                    MAKELPARAM(r.left + 5, r.top + 5));
       return "wheel " + std::to_string(delta) + " over " + FieldName(o, field);
     }
@@ -694,8 +706,8 @@ class Runner {
       }
       for (std::size_t i = before.boxes; i < after.boxes; ++i) {
         if (!Holds(session_.Boxes()[i].seen.text == outcome.text)) {
-          return Fail("box \"" + session_.Boxes()[i].seen.text + "\" instead of \"" +
-                      outcome.text + "\"" + context());
+          return Fail("box \"" + session_.Boxes()[i].seen.text + "\" instead of \"" + outcome.text +
+                      "\"" + context());
         }
       }
       return true;
@@ -772,8 +784,9 @@ class Runner {
   bool CheckSteps(const Observation& before, const Observation& after, const Expectation& expect) {
     if (expect.unchangedField != nullptr &&
         !Holds(TextOf(after, expect.unchangedField) == TextOf(before, expect.unchangedField))) {
-      return Fail("a paste or copy request changed " + Printable(TextOf(before, expect.unchangedField)) +
-                  " into " + Printable(TextOf(after, expect.unchangedField)));
+      return Fail("a paste or copy request changed " +
+                  Printable(TextOf(before, expect.unchangedField)) + " into " +
+                  Printable(TextOf(after, expect.unchangedField)));
     }
     if (expect.steppedField != nullptr) {
       const std::string& old = TextOf(before, expect.steppedField);
@@ -822,7 +835,8 @@ class Runner {
       return true;
     }
     DWORD_PTR answer = 0;
-    if (!Holds(SendMessageTimeoutA(after.window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer) != 0)) {
+    if (!Holds(SendMessageTimeoutA(after.window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &answer) !=
+               0)) {
       return Fail("the window does not answer");
     }
     if (!Holds(after.distanceField != nullptr && after.fieldOfViewField != nullptr)) {
@@ -833,9 +847,9 @@ class Runner {
     }
     if (after.window != before.window) return CheckNewWindow(before, after);
     if (!CheckCalculation(before, after, expect)) return false;
-    if (!expect.undo && (!NoRefusedCharacterAdded(before.distance, after.distance, "the distance") ||
-                         !NoRefusedCharacterAdded(before.fieldOfView, after.fieldOfView,
-                                                  "the field of view"))) {
+    if (!expect.undo &&
+        (!NoRefusedCharacterAdded(before.distance, after.distance, "the distance") ||
+         !NoRefusedCharacterAdded(before.fieldOfView, after.fieldOfView, "the field of view"))) {
       return false;
     }
     return CheckSteps(before, after, expect);
@@ -879,8 +893,8 @@ ChildResult RunChild(const MonkeyOptions& options, int actions, bool verbose) {
   GetModuleFileNameA(nullptr, self, MAX_PATH);
   char folder[MAX_PATH] = {};
   GetTempPathA(MAX_PATH, folder);
-  const std::string report = std::string(folder) + "measure-monkey-" +
-                             std::to_string(GetCurrentProcessId()) + ".txt";
+  const std::string report =
+      std::string(folder) + "measure-monkey-" + std::to_string(GetCurrentProcessId()) + ".txt";
   std::remove(report.c_str());
   std::string command = Quote(self) + " --monkey " + std::to_string(options.seed) + " --actions " +
                         std::to_string(actions) + " --plugin " + Quote(options.pluginPath) +
@@ -933,7 +947,8 @@ int Supervise(const MonkeyOptions& options, std::ostream& out) {
   out << "monkey: seed " << options.seed << ": the session " << full.how
       << "; looking for the shortest failing prefix\n";
   // The prefixes of one seed are the same actions: the shortest that still fails, by halving.
-  int failing = full.failedAction > 0 ? std::min(full.failedAction, options.actions) : options.actions;
+  int failing =
+      full.failedAction > 0 ? std::min(full.failedAction, options.actions) : options.actions;
   int passing = 0;
   while (failing - passing > 1) {
     const int middle = passing + (failing - passing) / 2;

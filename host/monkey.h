@@ -39,9 +39,9 @@ struct MonkeyOptions {
   std::uint32_t seed = 0;
   int actions = 1000;
   std::string pluginPath = "dist/x86_64/measure.dll";
-  bool verbose = false;      // prints every action
-  bool child = false;        // runs the actions itself: no process of its own, no search
-  std::string reportPath;    // where a child writes the number of the action that failed
+  bool verbose = false;    // prints every action
+  bool child = false;      // runs the actions itself: no process of its own, no search
+  std::string reportPath;  // where a child writes the number of the action that failed
 };
 
 // Reads --monkey SEED [--actions N] [--plugin PATH] [--verbose]. Nothing (and `error` empty)

@@ -74,8 +74,9 @@ Outcome ExpectedCalculation(const Scene& scene, std::string_view distanceText,
   const std::int32_t width = known && !scene.widthUnwritten ? scene.width : 0;
   if (width <= 0) return {true, "The image has no width"};
   const std::int32_t count =
-      scene.countUnwritten ? kMarker
-                           : scene.reportedCount.value_or(static_cast<std::int32_t>(scene.points.size()));
+      scene.countUnwritten
+          ? kMarker
+          : scene.reportedCount.value_or(static_cast<std::int32_t>(scene.points.size()));
   if (count != 2) return {true, "Select two points over the image"};
   Point points[2];
   for (std::int32_t index = 0; index < 2; ++index) {
@@ -88,11 +89,14 @@ Outcome ExpectedCalculation(const Scene& scene, std::string_view distanceText,
     }
     points[index] = point;
   }
-  const long double dx = static_cast<long double>(static_cast<std::int64_t>(points[0].x) - points[1].x);
-  const long double dy = static_cast<long double>(static_cast<std::int64_t>(points[0].y) - points[1].y);
+  const long double dx =
+      static_cast<long double>(static_cast<std::int64_t>(points[0].x) - points[1].x);
+  const long double dy =
+      static_cast<long double>(static_cast<std::int64_t>(points[0].y) - points[1].y);
   const double separation = static_cast<double>(std::sqrt(dx * dx + dy * dy));
   const double ratio = static_cast<double>(static_cast<long double>(separation) / width);
-  const long double fieldOfView = Clamped(kFieldOfViewRules, FieldNumber(kFieldOfViewRules, fieldOfViewText));
+  const long double fieldOfView =
+      Clamped(kFieldOfViewRules, FieldNumber(kFieldOfViewRules, fieldOfViewText));
   const long double distance = Clamped(kDistanceRules, FieldNumber(kDistanceRules, distanceText));
   // pi / 180, rounded to the extended format.
   const long double perDegree = std::ldexp(static_cast<long double>(0x8EFA351294E9C8AEull), -69);
@@ -125,7 +129,8 @@ StoredValues Restored(const std::optional<std::string>& bytes) {
 
 std::string StoreBytes(const StoredValues& values) {
   return fuzzing::CrLfJoined({"1001->" + values.distance, "1002->" + values.fieldOfView,
-                 "9990->" + std::to_string(values.tagInteger), "9991->" + values.tagString});
+                              "9990->" + std::to_string(values.tagInteger),
+                              "9991->" + values.tagString});
 }
 
 std::string FileAfterSave(const std::optional<std::string>& old, const StoredValues& values) {

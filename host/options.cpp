@@ -62,8 +62,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& arguments, s
                             option == "--point" || option == "--fail-point" ||
                             option == "--image-id" || option == "--point-count" ||
                             option == "--unwritten-point" || option == "--fpu" ||
-                            option == "--mxcsr" ||
-                            option == "--script" || option == "--screenshot" || option == "--image";
+                            option == "--mxcsr" || option == "--script" ||
+                            option == "--screenshot" || option == "--image";
     if (!takesValue) {
       error = "unknown option " + option;
       return std::nullopt;

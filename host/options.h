@@ -24,7 +24,7 @@ struct Options {
   std::string screenshotPath;  // empty: none
   std::string imagePath;       // empty: a generated test chart
   Scene scene;
-  FloatingPointSettings fpu;   // none chosen: the environment the program starts with
+  FloatingPointSettings fpu;  // none chosen: the environment the program starts with
 };
 
 // Reads

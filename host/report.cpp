@@ -45,7 +45,8 @@ std::string Quoted(const std::string& text) { return "\"" + AnsiToUtf8(text) + "
 std::optional<LOGFONTA> LogFontOf(HWND window) {
   const auto font = reinterpret_cast<HFONT>(SendMessageA(window, WM_GETFONT, 0, 0));
   LOGFONTA logFont{};
-  if (font == nullptr || GetObjectA(font, sizeof logFont, &logFont) != static_cast<int>(sizeof logFont)) {
+  if (font == nullptr ||
+      GetObjectA(font, sizeof logFont, &logFont) != static_cast<int>(sizeof logFont)) {
     return std::nullopt;
   }
   return logFont;
@@ -106,12 +107,12 @@ std::string FontOf(HWND window) {
   }
   const LOGFONTA& f = *font;
   std::ostringstream text;
-  text << '"' << f.lfFaceName << "\" height " << f.lfHeight << " width " << f.lfWidth
-       << " weight " << f.lfWeight << " italic " << int{f.lfItalic} << " underline "
-       << int{f.lfUnderline} << " strike-out " << int{f.lfStrikeOut} << " charset "
-       << int{f.lfCharSet} << " precision " << int{f.lfOutPrecision} << '/'
-       << int{f.lfClipPrecision} << " quality " << int{f.lfQuality} << " pitch "
-       << int{f.lfPitchAndFamily} << " escapement " << f.lfEscapement << '/' << f.lfOrientation;
+  text << '"' << f.lfFaceName << "\" height " << f.lfHeight << " width " << f.lfWidth << " weight "
+       << f.lfWeight << " italic " << int{f.lfItalic} << " underline " << int{f.lfUnderline}
+       << " strike-out " << int{f.lfStrikeOut} << " charset " << int{f.lfCharSet} << " precision "
+       << int{f.lfOutPrecision} << '/' << int{f.lfClipPrecision} << " quality " << int{f.lfQuality}
+       << " pitch " << int{f.lfPitchAndFamily} << " escapement " << f.lfEscapement << '/'
+       << f.lfOrientation;
   return text.str();
 }
 
@@ -128,9 +129,10 @@ void DescribeWindow(std::ostream& out, HWND window, HWND top, const std::string&
       << Hex(static_cast<std::uint32_t>(GetClassLongPtrA(window, GCL_STYLE))) << ", background "
       << Background(window) << ", extra bytes " << GetClassLongPtrA(window, GCL_CBCLSEXTRA) << '/'
       << GetClassLongPtrA(window, GCL_CBWNDEXTRA) << '\n'
-      << indent << "  style " << Hex(static_cast<std::uint32_t>(GetWindowLongPtrA(window, GWL_STYLE)))
-      << ", extended " << Hex(static_cast<std::uint32_t>(GetWindowLongPtrA(window, GWL_EXSTYLE)))
-      << ", id " << GetWindowLongPtrA(window, GWLP_ID) << (IsWindowVisible(window) ? ", visible" : ", hidden")
+      << indent << "  style "
+      << Hex(static_cast<std::uint32_t>(GetWindowLongPtrA(window, GWL_STYLE))) << ", extended "
+      << Hex(static_cast<std::uint32_t>(GetWindowLongPtrA(window, GWL_EXSTYLE))) << ", id "
+      << GetWindowLongPtrA(window, GWLP_ID) << (IsWindowVisible(window) ? ", visible" : ", hidden")
       << (IsWindowEnabled(window) ? "" : ", disabled") << '\n'
       << indent << "  at (" << r.left << ", " << r.top << "), " << (r.right - r.left) << " x "
       << (r.bottom - r.top) << ", client " << client.right << " x " << client.bottom << '\n'
@@ -222,8 +224,9 @@ void ReportDescription(std::ostream& out) {
   }
   const HWND owner = window.Owner();
   const HWND focus = GetFocus();
-  out << "owner: " << (owner == nullptr ? "none" : ClassNameOf(owner)) << ", active: "
-      << (GetActiveWindow() == window.Handle() ? "the window" : "another window") << ", focus: "
+  out << "owner: " << (owner == nullptr ? "none" : ClassNameOf(owner))
+      << ", active: " << (GetActiveWindow() == window.Handle() ? "the window" : "another window")
+      << ", focus: "
       << (focus == nullptr ? "none" : ClassNameOf(focus) + " " + Quoted(WindowText(focus))) << '\n';
   DescribeWindow(out, window.Handle(), window.Handle(), "");
 }

@@ -169,7 +169,7 @@ class Runner {
     } else if (command == "hover") {
       if (!NeedWindow(window)) return false;
       out_ << (window.Hover(PluginWindow::OnTheResult(), 3000) ? "tooltip shown"
-                                                              : "no tooltip shown")
+                                                               : "no tooltip shown")
            << '\n';
     } else if (command == "menu") {
       static const std::vector<std::string> kChoices = {"result", "details"};

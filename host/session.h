@@ -33,8 +33,8 @@ class Session {
  public:
   // `scene` is served while the session lives and must outlive it; `onBox` hears of every box;
   // every service call is logged to `serviceLog` (none when null). The floating-point
-  // environment `fpu` is set now, before the plug-in is loaded, and checked after every call into it;
-  // changes are reported to `serviceLog`.
+  // environment `fpu` is set now, before the plug-in is loaded, and checked after every call into
+  // it; changes are reported to `serviceLog`.
   Session(std::string pluginPath, Scene& scene, std::function<void(const ErrorBox&)> onBox = {},
           std::ostream* serviceLog = nullptr, FloatingPointSettings fpu = {});
   Session(const Session&) = delete;

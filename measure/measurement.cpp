@@ -18,8 +18,8 @@ using protocol::kSizeCommand;
 
 // The square of a 32-bit coordinate difference: |v| < 2^32, so the square fits 64 bits exactly.
 std::uint64_t Square(std::int64_t v) {
-  const std::uint64_t magnitude = v < 0 ? 0 - static_cast<std::uint64_t>(v)
-                                        : static_cast<std::uint64_t>(v);
+  const std::uint64_t magnitude =
+      v < 0 ? 0 - static_cast<std::uint64_t>(v) : static_cast<std::uint64_t>(v);
   return magnitude * magnitude;
 }
 
@@ -39,8 +39,8 @@ std::optional<std::int32_t> Ask(HostLink& host, std::int32_t command, std::int32
 // the first integer and the index in the second. A host that answers success but writes neither
 // leaves that preset behind; it is taken as an undelivered point rather than read as the point
 // (65537, index). (A real point there, on an image more than 65537 pixels wide, is refused too.)
-PointAnswer AskPoint(HostLink& host, std::int32_t image, std::int32_t index,
-                     std::int32_t& x, std::int32_t& y) {
+PointAnswer AskPoint(HostLink& host, std::int32_t image, std::int32_t index, std::int32_t& x,
+                     std::int32_t& y) {
   x = kCountMarker;
   y = index;
   const std::optional<std::int32_t> found = Ask(host, kPointsCommand, image, &x, &y);
@@ -108,11 +108,11 @@ Selection MeasurePoints(HostLink& host) {
   // Each square is exact in 64 bits and in the 64-bit mantissa of long double; so is their sum
   // while it stays below 2^64 (points up to about 4.29e9 pixels apart), beyond that it is
   // rounded once. No separation wraps around.
-  const long double squared =
-      static_cast<long double>(Square(static_cast<std::int64_t>(x0) - x1)) +
-      static_cast<long double>(Square(static_cast<std::int64_t>(y0) - y1));
+  const long double squared = static_cast<long double>(Square(static_cast<std::int64_t>(x0) - x1)) +
+                              static_cast<long double>(Square(static_cast<std::int64_t>(y0) - y1));
   const double distance = static_cast<double>(std::sqrt(squared));
-  return Selection{static_cast<double>(static_cast<long double>(distance) / width), distance, width};
+  return Selection{static_cast<double>(static_cast<long double>(distance) / width), distance,
+                   width};
 }
 
 }  // namespace
@@ -148,8 +148,7 @@ std::optional<Measurement> MeasureLength(HostLink& host,
 
 std::string ResultText(double length) { return "L = " + controls::FormatText("%.5g", {length}); }
 
-std::optional<std::string> Calculate(HostLink& host,
-                                     const std::function<double()>& readFieldOfView,
+std::optional<std::string> Calculate(HostLink& host, const std::function<double()>& readFieldOfView,
                                      const std::function<double()>& readDistance) {
   const std::optional<Measurement> m = MeasureLength(host, readFieldOfView, readDistance);
   return m ? std::optional<std::string>(ResultText(m->length)) : std::nullopt;

@@ -13,8 +13,8 @@
 namespace measure {
 
 // Results of MeasureSelection below 0.
-inline constexpr double kMeasureFailed = -1.0;        // its message has been shown already
-inline constexpr double kPointNotDelivered = -2.0;    // the caller shows the message
+inline constexpr double kMeasureFailed = -1.0;      // its message has been shown already
+inline constexpr double kPointNotDelivered = -2.0;  // the caller shows the message
 
 // Asks the host, in this order and stopping at the first failure, for the current image
 // (command 16), its width (command 1), the number of marked points (command 12, count form) and
@@ -27,11 +27,11 @@ double MeasureSelection(HostLink& host);
 
 // What a successful Calculate action worked from and found.
 struct Measurement {
-  double pixels = 0;        // p: the two points' distance in pixels
-  std::int32_t width = 0;   // W: the image's width in pixels
-  double fieldOfView = 0;   // F in degrees, as its field read it (substituted and clamped)
-  double distance = 0;      // D, likewise
-  double length = 0;        // L
+  double pixels = 0;       // p: the two points' distance in pixels
+  std::int32_t width = 0;  // W: the image's width in pixels
+  double fieldOfView = 0;  // F in degrees, as its field read it (substituted and clamped)
+  double distance = 0;     // D, likewise
+  double length = 0;       // L
 };
 
 // pi / 180 rounded to the nearest extended-precision number: 0x8EFA351294E9C8AE * 2^-69.
@@ -42,8 +42,7 @@ long double RadiansPerDegree();
 // returns the new result text, "L = " followed by L with five significant digits. After a
 // failure the error has been shown (the message for an undelivered point is shown here) and the
 // result is empty: the result text stays as it was.
-std::optional<std::string> Calculate(HostLink& host,
-                                     const std::function<double()>& readFieldOfView,
+std::optional<std::string> Calculate(HostLink& host, const std::function<double()>& readFieldOfView,
                                      const std::function<double()>& readDistance);
 // The same, with everything it worked from: empty after a failure (its error has been shown).
 std::optional<Measurement> MeasureLength(HostLink& host,

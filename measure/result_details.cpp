@@ -24,8 +24,8 @@ std::vector<std::string> ResultDetails(const Measurement& m) {
   }
   return {
       first,
-      "p = " + controls::FormatText("%.5g", {m.pixels}) + " px of W = " +
-          controls::IntegerText(m.width) + " px",
+      "p = " + controls::FormatText("%.5g", {m.pixels}) +
+          " px of W = " + controls::IntegerText(m.width) + " px",
       "D = " + controls::FloatText(m.distance) + ", F = " + controls::FloatText(m.fieldOfView) +
           kDegree,
       coincide ? std::string("The two points coincide.")

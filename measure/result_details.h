@@ -13,7 +13,8 @@ namespace measure {
 
 // The details of a calculation, one line each:
 //   "L = 1.2999 ± 0.026"            L with five significant digits as the label has it, and the
-//                                   possible error with two ("L = 0" alone when the points coincide)
+//                                   possible error with two ("L = 0" alone when the points
+//                                   coincide)
 //   "p = 100 px of W = 1000 px"     p with five significant digits, W in full
 //   "D = 15.5, F = 45.5°"           D and F as their fields read them (substituted and clamped)
 //   "±: each point one pixel off"   what the ± means ("The two points coincide." when they do)

@@ -68,13 +68,13 @@ struct ComponentDescription {
   int top = 0;
   int width = 0;
   int height = 0;
-  const char* caption = nullptr;   // labels and the button; null: none
+  const char* caption = nullptr;                 // labels and the button; null: none
   std::optional<fw::TFont> font = std::nullopt;  // empty: the window's
-  int tabOrder = -1;               // -1: none
-  FieldValues field = {};          // decimal spin edits
+  int tabOrder = -1;                             // -1: none
+  FieldValues field = {};                        // decimal spin edits
   fw::TBevelShape bevelShape = fw::TBevelShape::bsBox;
   fw::TBevelStyle bevelStyle = fw::TBevelStyle::bsLowered;
-  std::int32_t storeTagInteger = 0;     // the settings store
+  std::int32_t storeTagInteger = 0;  // the settings store
   const char* storeTagString = "";
   std::vector<const char*> over = {};  // the tooltip and the menu: the controls they belong to
   std::vector<MenuItemDescription> items = {};  // the menu's items, in order

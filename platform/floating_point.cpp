@@ -101,8 +101,8 @@ HostEnvironmentScope::~HostEnvironmentScope() {
   // raised go: under the host's unmasked exceptions they would trap at its next instruction.
   X87Environment now = StoreX87EnvironmentMaskingAll();
   now.control = x87Control_;
-  now.status = static_cast<std::uint16_t>((now.status & ~kX87StatusFlags) |
-                                          (x87Status_ & kX87StatusFlags));
+  now.status =
+      static_cast<std::uint16_t>((now.status & ~kX87StatusFlags) | (x87Status_ & kX87StatusFlags));
   LoadX87Environment(now);
   SetMxcsr(mxcsr_);
 }

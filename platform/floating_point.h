@@ -24,7 +24,8 @@ namespace platform {
 inline constexpr std::uint16_t kX87ExceptionMasks = 0x003F;  // IM DM ZM OM UM PM
 inline constexpr std::uint16_t kX87PrecisionField = 0x0300;  // 00: 24, 10: 53, 11: 64 bits
 inline constexpr std::uint16_t kX87Precision53 = 0x0200;
-inline constexpr std::uint16_t kX87RoundingField = 0x0C00;   // 00: nearest, 01: down, 10: up, 11: zero
+inline constexpr std::uint16_t kX87RoundingField =
+    0x0C00;  // 00: nearest, 01: down, 10: up, 11: zero
 // MXCSR fields.
 inline constexpr std::uint32_t kMxcsrExceptionMasks = 0x1F80;
 inline constexpr std::uint32_t kMxcsrRoundingField = 0x6000;

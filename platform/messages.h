@@ -19,7 +19,9 @@ struct Message {
 
 // The low and high 16 bits of a parameter, and two 16-bit values packed into one.
 constexpr unsigned LowWord(std::uintptr_t value) { return static_cast<unsigned>(value & 0xFFFFu); }
-constexpr unsigned HighWord(std::uintptr_t value) { return static_cast<unsigned>((value >> 16) & 0xFFFFu); }
+constexpr unsigned HighWord(std::uintptr_t value) {
+  return static_cast<unsigned>((value >> 16) & 0xFFFFu);
+}
 constexpr LParam MakeLParam(unsigned low, unsigned high) {
   return static_cast<LParam>(static_cast<std::int32_t>((low & 0xFFFFu) | ((high & 0xFFFFu) << 16)));
 }
@@ -27,8 +29,12 @@ constexpr WParam MakeWParam(unsigned low, unsigned high) {
   return static_cast<WParam>((low & 0xFFFFu) | ((high & 0xFFFFu) << 16));
 }
 // Signed 16-bit coordinates and wheel deltas.
-constexpr int SignedLowWord(std::uintptr_t value) { return static_cast<std::int16_t>(LowWord(value)); }
-constexpr int SignedHighWord(std::uintptr_t value) { return static_cast<std::int16_t>(HighWord(value)); }
+constexpr int SignedLowWord(std::uintptr_t value) {
+  return static_cast<std::int16_t>(LowWord(value));
+}
+constexpr int SignedHighWord(std::uintptr_t value) {
+  return static_cast<std::int16_t>(HighWord(value));
+}
 
 // Window messages.
 inline constexpr unsigned kWmNull = 0x0000;

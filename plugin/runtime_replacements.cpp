@@ -39,7 +39,5 @@ void __throw_bad_alloc() { throw std::bad_alloc(); }
 void __throw_bad_array_new_length() { throw std::bad_array_new_length(); }
 void __throw_length_error(const char* message) { throw plugin::LibraryCheckFailed(message); }
 void __throw_logic_error(const char* message) { throw plugin::LibraryCheckFailed(message); }
-void __throw_out_of_range_fmt(const char* format, ...) {
-  throw plugin::LibraryCheckFailed(format);
-}
+void __throw_out_of_range_fmt(const char* format, ...) { throw plugin::LibraryCheckFailed(format); }
 }  // namespace std

@@ -194,7 +194,8 @@ void TAutoSave::SaveToFile(const std::string& path, fw::TComponent& container) {
     VisitSavedKind(component, [&](const auto& kind) {
       const std::string value = SavedText(kind);
       if (value != NoDataMarker) {
-        lines.push_back(controls::FormatText("%.4d->%s", {component.Tag(), std::string_view(value)}));
+        lines.push_back(
+            controls::FormatText("%.4d->%s", {component.Tag(), std::string_view(value)}));
       }
     });
   }
@@ -216,8 +217,8 @@ void TAutoSave::SaveToFile(const std::string& path, fw::TComponent& container) {
   }
 }
 
-void TAutoSave::ApplyValue(std::string_view value, std::string_view componentName,
-                           std::int32_t tag, fw::TComponent& container) {
+void TAutoSave::ApplyValue(std::string_view value, std::string_view componentName, std::int32_t tag,
+                           fw::TComponent& container) {
   const int count = container.ComponentCount();
   for (int index = 0; index < count; ++index) {
     fw::TComponent& component = *container.Components(index);

@@ -29,8 +29,8 @@ constexpr UINT kReleaseMessage = WM_APP + 1;
 constexpr int kClientWidth = 191;
 constexpr int kClientHeight = 88;
 constexpr DWORD kFormStyle = WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
-constexpr DWORD kFormExStyle = WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT |
-                               WS_EX_TOPMOST;
+constexpr DWORD kFormExStyle =
+    WS_EX_TOOLWINDOW | WS_EX_WINDOWEDGE | WS_EX_CONTROLPARENT | WS_EX_TOPMOST;
 constexpr DWORD kChildStyle = WS_CHILD | WS_CLIPSIBLINGS | WS_VISIBLE;
 constexpr int kArrowWidth = 15;
 const RECT kBevel = {88, 52, 88 + 93, 52 + 28};
@@ -70,9 +70,9 @@ State state;
 
 HINSTANCE Module() {
   HMODULE module = nullptr;
-  GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                         GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                     reinterpret_cast<LPCSTR>(&Module), &module);
+  GetModuleHandleExA(
+      GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+      reinterpret_cast<LPCSTR>(&Module), &module);
   return module;
 }
 
@@ -360,10 +360,10 @@ HWND MakeLabel(const char* text, int x, int y, HFONT font) {
 }
 
 void MakeField(Field& field) {
-  field.window = Child("TDoubSpin", field.text,
-                       kChildStyle | WS_TABSTOP | WS_CLIPCHILDREN | ES_LEFT | ES_AUTOHSCROLL |
-                           ES_MULTILINE,
-                       WS_EX_CLIENTEDGE, field.left, 20, 81, 22, state.form, state.windowFont);
+  field.window =
+      Child("TDoubSpin", field.text,
+            kChildStyle | WS_TABSTOP | WS_CLIPCHILDREN | ES_LEFT | ES_AUTOHSCROLL | ES_MULTILINE,
+            WS_EX_CLIENTEDGE, field.left, 20, 81, 22, state.form, state.windowFont);
   // The arrow pair inside the field, and the text area left of it.
   RECT client;
   GetClientRect(field.window, &client);
@@ -393,17 +393,17 @@ bool CreateForm() {
   const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
   const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
   HWND owner = state.owner != nullptr && IsWindow(state.owner) ? state.owner : nullptr;
-  state.form = CreateWindowExA(kFormExStyle, "TForm1", "Measure plug-in", kFormStyle,
-                               left < 0 ? 0 : left, top < 0 ? 0 : top, width, height, owner,
-                               nullptr, Module(), nullptr);
+  state.form =
+      CreateWindowExA(kFormExStyle, "TForm1", "Measure plug-in", kFormStyle, left < 0 ? 0 : left,
+                      top < 0 ? 0 : top, width, height, owner, nullptr, Module(), nullptr);
   if (state.form == nullptr) {
     return false;
   }
   state.labels[0] = MakeLabel("Distance", 8, 4, state.windowFont);
   state.labels[1] = MakeLabel("Field of view (\xB0)", 100, 4, state.windowFont);
   state.result = MakeLabel("L = 00.000", 99, 59, state.resultFont);
-  state.button = Child("TBitBtn", "Calculate", kChildStyle | WS_TABSTOP | BS_PUSHBUTTON, 0, 8,
-                       52, 69, 29, state.form, state.buttonFont);
+  state.button = Child("TBitBtn", "Calculate", kChildStyle | WS_TABSTOP | BS_PUSHBUTTON, 0, 8, 52,
+                       69, 29, state.form, state.buttonFont);
   MakeField(state.distance);
   MakeField(state.fieldOfView);
   return true;
@@ -432,9 +432,9 @@ void ReleaseResources() {
 
 extern "C" {
 
-__declspec(dllexport) std::int32_t __stdcall pi_initialize(HostServiceProc service, char* nameBuffer,
-                                                           char* descriptionBuffer,
-                                                           void* hostWindow) {
+__declspec(dllexport) std::int32_t
+    __stdcall pi_initialize(HostServiceProc service, char* nameBuffer, char* descriptionBuffer,
+                            void* hostWindow) {
   state.service = service;
   state.owner = static_cast<HWND>(hostWindow);
   if (nameBuffer != nullptr) {

@@ -190,7 +190,8 @@ LResult EditProc(Window& w, Message& m) {
         w.edit.anchor = w.edit.caret;
       } else {
         w.edit.anchor = std::min(static_cast<std::size_t>(start), w.text.size());
-        w.edit.caret = end < 0 ? w.text.size() : std::min(static_cast<std::size_t>(end), w.text.size());
+        w.edit.caret =
+            end < 0 ? w.text.size() : std::min(static_cast<std::size_t>(end), w.text.size());
       }
       return m.result = 1;
     }

@@ -38,9 +38,9 @@ struct ListMessages {
   unsigned add, remove, reset, setSel, getSel, getText, getTextLen, getCount;
 };
 constexpr ListMessages kListBox{kLbAddString, kLbDeleteString, kLbResetContent, kLbSetCurSel,
-                                kLbGetCurSel, kLbGetText, kLbGetTextLen, kLbGetCount};
+                                kLbGetCurSel, kLbGetText,      kLbGetTextLen,   kLbGetCount};
 constexpr ListMessages kComboBox{kCbAddString, kCbDeleteString, kCbResetContent, kCbSetCurSel,
-                                 kCbGetCurSel, kCbGetLbText, kCbGetLbTextLen, kCbGetCount};
+                                 kCbGetCurSel, kCbGetLbText,    kCbGetLbTextLen, kCbGetCount};
 
 bool InRange(const ListState& list, std::intptr_t index) {
   return index >= 0 && index < static_cast<std::intptr_t>(list.items.size());
@@ -90,8 +90,8 @@ bool ItemMessage(Window& w, Message& m, const ListMessages& kinds) {
 bool ArrowKey(ListState& list, WParam key) {
   const int count = static_cast<int>(list.items.size());
   if (count == 0 || (key != kVkDown && key != kVkUp)) return false;
-  const int next = key == kVkDown ? std::min(count - 1, list.selected + 1)
-                                  : std::max(0, list.selected - 1);
+  const int next =
+      key == kVkDown ? std::min(count - 1, list.selected + 1) : std::max(0, list.selected - 1);
   if (next == list.selected) return false;
   list.selected = next;
   return true;

@@ -186,8 +186,7 @@ void Free(WindowHandle handle) {
     auto& siblings = parent->children;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), handle), siblings.end());
   }
-  s.topLevels.erase(std::remove(s.topLevels.begin(), s.topLevels.end(), handle),
-                    s.topLevels.end());
+  s.topLevels.erase(std::remove(s.topLevels.begin(), s.topLevels.end(), handle), s.topLevels.end());
   s.timers.erase(std::remove_if(s.timers.begin(), s.timers.end(),
                                 [handle](const System::Timer& t) { return t.window == handle; }),
                  s.timers.end());
@@ -367,10 +366,9 @@ void AdvanceTime(unsigned milliseconds) {
   const std::uint64_t end = s.now + milliseconds;
   for (;;) {
     ProcessPendingMessages();
-    auto next = std::min_element(s.timers.begin(), s.timers.end(),
-                                 [](const System::Timer& a, const System::Timer& b) {
-                                   return a.due < b.due;
-                                 });
+    auto next = std::min_element(
+        s.timers.begin(), s.timers.end(),
+        [](const System::Timer& a, const System::Timer& b) { return a.due < b.due; });
     if (next == s.timers.end() || next->due > end) break;
     s.now = next->due;
     next->due += next->interval;
@@ -804,11 +802,10 @@ void StartTimer(WindowHandle window, std::uintptr_t id, unsigned milliseconds) {
 
 void StopTimer(WindowHandle window, std::uintptr_t id) {
   auto& timers = State().timers;
-  timers.erase(std::remove_if(timers.begin(), timers.end(),
-                              [&](const System::Timer& t) {
-                                return t.window == window && t.id == id;
-                              }),
-               timers.end());
+  timers.erase(
+      std::remove_if(timers.begin(), timers.end(),
+                     [&](const System::Timer& t) { return t.window == window && t.id == id; }),
+      timers.end());
 }
 
 void InvalidateWindow(WindowHandle handle) {

@@ -49,8 +49,8 @@ std::string TemporaryName(const std::string& path) {
 // closes it.
 void WriteAllAndClose(Handle& file, std::string_view contents, const std::string& path) {
   while (!contents.empty()) {
-    const DWORD chunk = contents.size() > 0x40000000u ? 0x40000000u
-                                                       : static_cast<DWORD>(contents.size());
+    const DWORD chunk =
+        contents.size() > 0x40000000u ? 0x40000000u : static_cast<DWORD>(contents.size());
     DWORD written = 0;
     if (!WriteFile(file.get(), contents.data(), chunk, &written, nullptr) || written == 0) {
       Fail("Writing", path, GetLastError());

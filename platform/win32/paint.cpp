@@ -29,7 +29,8 @@ void PaintSession::FillSystemColour(const Rect& rect, int systemColour) {
   FillRect(static_cast<HDC>(dc_), &r, GetSysColorBrush(systemColour));
 }
 
-void PaintSession::DrawArrowButton(const Rect& rect, ArrowDirection direction, bool pressed, bool enabled) {
+void PaintSession::DrawArrowButton(const Rect& rect, ArrowDirection direction, bool pressed,
+                                   bool enabled) {
   if (dc_ == nullptr) {
     return;
   }

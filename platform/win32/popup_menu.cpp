@@ -17,9 +17,9 @@ int TrackPopupMenuAt(WindowHandle owner, int x, int y, const std::vector<PopupMe
   // A menu whose owner is not the foreground window stays open when the user clicks elsewhere.
   HWND window = static_cast<HWND>(owner);
   SetForegroundWindow(window);
-  const BOOL chosen = TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON |
-                                               TPM_RETURNCMD | TPM_NONOTIFY,
-                                     x, y, 0, window, nullptr);
+  const BOOL chosen = TrackPopupMenu(
+      menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, x, y, 0,
+      window, nullptr);
   DestroyMenu(menu);
   return chosen > 0 ? static_cast<int>(chosen) - 1 : -1;
 }

@@ -50,7 +50,8 @@ static_assert(kVkHome == VK_HOME && kVkLeft == VK_LEFT && kVkUp == VK_UP);
 static_assert(kVkRight == VK_RIGHT && kVkDown == VK_DOWN && kVkDelete == VK_DELETE);
 static_assert(kVkInsert == VK_INSERT);
 static_assert(kMkLButton == MK_LBUTTON && kMkRButton == MK_RBUTTON && kMkShift == MK_SHIFT);
-static_assert(kMkControl == MK_CONTROL && kWheelDelta == WHEEL_DELTA && kSizeRestored == SIZE_RESTORED);
+static_assert(kMkControl == MK_CONTROL && kWheelDelta == WHEEL_DELTA &&
+              kSizeRestored == SIZE_RESTORED);
 static_assert(kWsOverlapped == WS_OVERLAPPED && kWsPopup == WS_POPUP && kWsChild == WS_CHILD);
 static_assert(kWsVisible == WS_VISIBLE && kWsDisabled == WS_DISABLED);
 static_assert(kWsClipSiblings == WS_CLIPSIBLINGS && kWsClipChildren == WS_CLIPCHILDREN);
@@ -62,7 +63,8 @@ static_assert(kWsExDlgModalFrame == WS_EX_DLGMODALFRAME && kWsExTopmost == WS_EX
 static_assert(kWsExToolWindow == WS_EX_TOOLWINDOW && kWsExWindowEdge == WS_EX_WINDOWEDGE);
 static_assert(kWsExClientEdge == WS_EX_CLIENTEDGE && kWsExControlParent == WS_EX_CONTROLPARENT);
 static_assert(kCsVRedraw == CS_VREDRAW && kCsHRedraw == CS_HREDRAW && kCsDblClks == CS_DBLCLKS);
-static_assert(kEsLeft == ES_LEFT && kEsMultiline == ES_MULTILINE && kEsAutoHScroll == ES_AUTOHSCROLL);
+static_assert(kEsLeft == ES_LEFT && kEsMultiline == ES_MULTILINE &&
+              kEsAutoHScroll == ES_AUTOHSCROLL);
 static_assert(kEsNoHideSel == ES_NOHIDESEL && kEsReadOnly == ES_READONLY);
 static_assert(kEsWantReturn == ES_WANTRETURN);
 static_assert(kColorWindow == COLOR_WINDOW && kColorWindowText == COLOR_WINDOWTEXT);
@@ -102,8 +104,9 @@ thread_local PendingCreation pending;
 HINSTANCE ModuleInstance() {
   static HINSTANCE instance = [] {
     HMODULE module = nullptr;
-    GetModuleHandleExA(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCSTR>(&ModuleInstance), &module);
+    GetModuleHandleExA(
+        GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+        reinterpret_cast<LPCSTR>(&ModuleInstance), &module);
     return static_cast<HINSTANCE>(module);
   }();
   return instance;
@@ -293,14 +296,12 @@ WindowHandle CreateNativeWindow(const NativeWindowParams& params, MessageTarget*
   const bool longText = params.text.size() > kLongestCreationText;
   const PendingCreation outer = pending;
   pending = PendingCreation{target, original};
-  HWND window = CreateWindowExA(params.exStyle, params.className.c_str(),
-                                longText ? "" : params.text.c_str(), params.style, params.x,
-                                params.y, params.width, params.height, parent, nullptr,
-                                ModuleInstance(), nullptr);
+  HWND window = CreateWindowExA(
+      params.exStyle, params.className.c_str(), longText ? "" : params.text.c_str(), params.style,
+      params.x, params.y, params.width, params.height, parent, nullptr, ModuleInstance(), nullptr);
   pending = outer;
   if (window != nullptr && longText) {
-    CallWindowProcA(original, window, WM_SETTEXT, 0,
-                    reinterpret_cast<LPARAM>(params.text.c_str()));
+    CallWindowProcA(original, window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(params.text.c_str()));
   }
   return window;
 }
@@ -333,19 +334,21 @@ MessageTarget* TargetOf(WindowHandle window) {
 }
 
 bool WindowOfCallingThread(WindowHandle window) {
-  return window != nullptr && GetWindowThreadProcessId(Hwnd(window), nullptr) == GetCurrentThreadId();
+  return window != nullptr &&
+         GetWindowThreadProcessId(Hwnd(window), nullptr) == GetCurrentThreadId();
 }
 
 LResult SendNativeMessage(WindowHandle window, unsigned msg, WParam wParam, LParam lParam) {
   if (window == nullptr) {
     return 0;
   }
-  return static_cast<LResult>(SendMessageA(Hwnd(window), msg, static_cast<WPARAM>(wParam),
-                                           static_cast<LPARAM>(lParam)));
+  return static_cast<LResult>(
+      SendMessageA(Hwnd(window), msg, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam)));
 }
 
 bool PostNativeMessage(WindowHandle window, unsigned msg, WParam wParam, LParam lParam) {
-  return PostMessageA(Hwnd(window), msg, static_cast<WPARAM>(wParam), static_cast<LPARAM>(lParam)) != 0;
+  return PostMessageA(Hwnd(window), msg, static_cast<WPARAM>(wParam),
+                      static_cast<LPARAM>(lParam)) != 0;
 }
 
 void SetNativeText(WindowHandle window, const std::string& text) {
@@ -420,8 +423,8 @@ Rect FrameInsets(std::uint32_t style, std::uint32_t exStyle) {
   }
   RECT r{0, 0, 0, 0};
   AdjustWindowRectEx(&r, style, FALSE, exStyle);
-  const Rect insets{static_cast<int>(-r.left), static_cast<int>(-r.top),
-                    static_cast<int>(r.right), static_cast<int>(r.bottom)};
+  const Rect insets{static_cast<int>(-r.left), static_cast<int>(-r.top), static_cast<int>(r.right),
+                    static_cast<int>(r.bottom)};
   KnownFrames().push_back(FrameOfStyles{style, exStyle, insets});
   return insets;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // One host session with the real plug-in library for each test: the host stand-in's main
 // window, service function and scene (an image 1000 pixels wide with two points 100 pixels
-// apart), the plug-in's message boxes watched (onBox hears of each) and dismissed, and the settings file
-// "measure.ini" in this program's folder, removed before and after each test.
+// apart), the plug-in's message boxes watched (onBox hears of each) and dismissed, and the settings
+// file "measure.ini" in this program's folder, removed before and after each test.
 
 #include <gtest/gtest.h>
 

@@ -34,8 +34,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 }
 
 const std::vector<MenuItemShown> kEnabledMenu = {{"Copy result", true}, {"Copy details", true}};
-const std::vector<MenuItemShown> kDisabledMenu = {{"Copy result", false},
-                                                  {"Copy details", false}};
+const std::vector<MenuItemShown> kDisabledMenu = {{"Copy result", false}, {"Copy details", false}};
 
 struct DetailsCase {
   const char* name;
@@ -46,13 +45,22 @@ struct DetailsCase {
 };
 
 const DetailsCase kDetailsCases[] = {
-    {"the default scene", 1000, {{100, 300}, {200, 300}}, "L = 1.2999",
+    {"the default scene",
+     1000,
+     {{100, 300}, {200, 300}},
+     "L = 1.2999",
      {"L = 1.2999 \xB1 0.026", "p = 100 px of W = 1000 px", "D = 15.5, F = 45.5\xB0",
       "\xB1: each point one pixel off"}},
-    {"a 3-4-5 pixel scene", 10, {{0, 0}, {3, 4}}, "L = 6.4997",
+    {"a 3-4-5 pixel scene",
+     10,
+     {{0, 0}, {3, 4}},
+     "L = 6.4997",
      {"L = 6.4997 \xB1 2.6", "p = 5 px of W = 10 px", "D = 15.5, F = 45.5\xB0",
       "\xB1: each point one pixel off"}},
-    {"coinciding points", 1000, {{100, 300}, {100, 300}}, "L = 0",
+    {"coinciding points",
+     1000,
+     {{100, 300}, {100, 300}},
+     "L = 0",
      {"L = 0", "p = 0 px of W = 1000 px", "D = 15.5, F = 45.5\xB0", "The two points coincide."}},
 };
 

@@ -55,8 +55,8 @@ TEST(Focus, MovesWithKillFocusToTheOldThenSetFocusToTheNew) {
   EXPECT_FALSE(a->Focused());
   EXPECT_EQ(TWinControl::FocusedControl(), b);
   b->SetFocus();  // already there: nothing happens
-  EXPECT_EQ(log, (std::vector<std::string>{"a:setfocus", "a:enter", "a:killfocus(focused=other)", "a:exit",
-                                           "b:setfocus", "b:enter"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"a:setfocus", "a:enter", "a:killfocus(focused=other)",
+                                           "a:exit", "b:setfocus", "b:enter"}));
 }
 
 TEST(Focus, SetFocusMakesTheWindowsFirst) {
@@ -150,16 +150,20 @@ TEST(Bounds, AResizedWindowReportsItsClientSizeInWmSize) {
 // A control without a window that logs its mouse input.
 class MouseProbe : public fw::TControl {
  public:
-  MouseProbe(TWinControl* parent, std::string name, std::vector<std::string>& log) : TControl(nullptr), log_(log) {
+  MouseProbe(TWinControl* parent, std::string name, std::vector<std::string>& log)
+      : TControl(nullptr), log_(log) {
     SetName(std::move(name));
     SetParent(parent);
   }
   void WndProc(platform::Message& m) override {
     const int x = platform::SignedLowWord(static_cast<std::uintptr_t>(m.lParam));
     const int y = platform::SignedHighWord(static_cast<std::uintptr_t>(m.lParam));
-    if (m.msg == platform::kWmLButtonDown) log_.push_back(Name() + " down " + std::to_string(x) + "," + std::to_string(y));
-    if (m.msg == platform::kWmMouseMove) log_.push_back(Name() + " move " + std::to_string(x) + "," + std::to_string(y));
-    if (m.msg == platform::kWmLButtonUp) log_.push_back(Name() + " up " + std::to_string(x) + "," + std::to_string(y));
+    if (m.msg == platform::kWmLButtonDown)
+      log_.push_back(Name() + " down " + std::to_string(x) + "," + std::to_string(y));
+    if (m.msg == platform::kWmMouseMove)
+      log_.push_back(Name() + " move " + std::to_string(x) + "," + std::to_string(y));
+    if (m.msg == platform::kWmLButtonUp)
+      log_.push_back(Name() + " up " + std::to_string(x) + "," + std::to_string(y));
     TControl::WndProc(m);
   }
 
@@ -177,12 +181,14 @@ TEST(MouseRouting, APressHoldsTheMouseForItsControlUntilTheRelease) {
   const platform::WindowHandle window = form.Handle();
   offscreen::Mouse(platform::kWmLButtonDown, window, 15, 19, platform::kMkLButton);
   EXPECT_EQ(platform::MouseCaptureWindow(), window);
-  offscreen::Mouse(platform::kWmMouseMove, window, 15, 12, platform::kMkLButton);  // over `top`, still bottom's
+  offscreen::Mouse(platform::kWmMouseMove, window, 15, 12,
+                   platform::kMkLButton);  // over `top`, still bottom's
   offscreen::Mouse(platform::kWmLButtonUp, window, 15, 12);
   EXPECT_EQ(platform::MouseCaptureWindow(), nullptr);
   offscreen::Mouse(platform::kWmMouseMove, window, 15, 12);  // released: now top's
   offscreen::Mouse(platform::kWmMouseMove, window, 50, 50);  // over nothing
-  EXPECT_EQ(log, (std::vector<std::string>{"bottom down 5,0", "bottom move 5,-7", "bottom up 5,-7", "top move 5,2"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"bottom down 5,0", "bottom move 5,-7", "bottom up 5,-7",
+                                           "top move 5,2"}));
 }
 
 TEST(MouseRouting, LosingTheCaptureCancelsThePress) {

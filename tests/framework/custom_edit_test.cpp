@@ -93,7 +93,8 @@ TEST_P(EditFixture, CutAndPasteGoThroughTheClipboard) {
   platform::SendNativeMessage(edit->HandleIfAllocated(), platform::kWmCut, 0, 0);
   EXPECT_EQ(edit->Text(), "34");
   EXPECT_EQ(offscreen::ClipboardText(), "12");
-  platform::SendNativeMessage(edit->HandleIfAllocated(), platform::kWmCut, 0, 0);  // nothing selected
+  platform::SendNativeMessage(edit->HandleIfAllocated(), platform::kWmCut, 0,
+                              0);  // nothing selected
   EXPECT_EQ(offscreen::ClipboardText(), "12");
   platform::SendNativeMessage(edit->HandleIfAllocated(), platform::kWmPaste, 0, 0);
   EXPECT_EQ(edit->Text(), "1234");
@@ -104,8 +105,14 @@ TEST_P(EditFixture, ShiftInsertAndShiftDeleteBecomePasteAndCutRequests) {
   struct Requests : fw::TCustomEdit {
     explicit Requests(fw::TWinControl& parent) : TCustomEdit(nullptr) { SetParent(&parent); }
     std::vector<unsigned> seen;
-    void WMCut(platform::Message& m) override { seen.push_back(m.msg); TCustomEdit::WMCut(m); }
-    void WMPaste(platform::Message& m) override { seen.push_back(m.msg); TCustomEdit::WMPaste(m); }
+    void WMCut(platform::Message& m) override {
+      seen.push_back(m.msg);
+      TCustomEdit::WMCut(m);
+    }
+    void WMPaste(platform::Message& m) override {
+      seen.push_back(m.msg);
+      TCustomEdit::WMPaste(m);
+    }
   } requests(form);
   requests.SetFocus();
   requests.SetText("ab");

@@ -29,7 +29,8 @@ class MultilineEdit : public fw::TCustomEdit {
 
 // A new edit of the kind the test's parameter names.
 inline fw::TCustomEdit* NewEdit(bool multiline) {
-  return multiline ? static_cast<fw::TCustomEdit*>(new MultilineEdit) : new fw::TCustomEdit(nullptr);
+  return multiline ? static_cast<fw::TCustomEdit*>(new MultilineEdit)
+                   : new fw::TCustomEdit(nullptr);
 }
 
 // The name of the kind, for the test's name.
@@ -40,8 +41,8 @@ inline std::string KindName(const ::testing::TestParamInfo<bool>& info) {
 // Writes a text and read-only, has the edit's window made again, and checks that both came back:
 // in the control and in the new window. styleOf reads a window's style on the window system the
 // test runs on.
-inline void ExpectTextAndReadOnlySurviveANewWindow(fw::TCustomEdit& edit,
-                                                   std::uint32_t (*styleOf)(platform::WindowHandle)) {
+inline void ExpectTextAndReadOnlySurviveANewWindow(
+    fw::TCustomEdit& edit, std::uint32_t (*styleOf)(platform::WindowHandle)) {
   edit.SetText("42");
   edit.SetReadOnly(true);
   edit.DestroyHandle();

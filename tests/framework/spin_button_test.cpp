@@ -42,8 +42,12 @@ class PairFixture : public ::testing::Test {
     };
     form.HandleNeeded();
   }
-  void Press(int x, int y) { offscreen::Mouse(platform::kWmLButtonDown, pair->Handle(), x, y, platform::kMkLButton); }
-  void Move(int x, int y) { offscreen::Mouse(platform::kWmMouseMove, pair->Handle(), x, y, platform::kMkLButton); }
+  void Press(int x, int y) {
+    offscreen::Mouse(platform::kWmLButtonDown, pair->Handle(), x, y, platform::kMkLButton);
+  }
+  void Move(int x, int y) {
+    offscreen::Mouse(platform::kWmMouseMove, pair->Handle(), x, y, platform::kMkLButton);
+  }
   void Release(int x, int y) { offscreen::Mouse(platform::kWmLButtonUp, pair->Handle(), x, y); }
   std::optional<unsigned> Timer(TTimerSpeedButton* arrow) {
     return offscreen::TimerInterval(pair->Handle(), arrow->TimerId());
@@ -170,7 +174,8 @@ TEST_P(PairFocusRule, FocusGoesOnlyToAFocusableTabStopThatLacksIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rules, PairFocusRule,
-                         ::testing::Values(FocusRuleCase{"FocusableTabStop", true, true, false, true},
+                         ::testing::Values(FocusRuleCase{"FocusableTabStop", true, true, false,
+                                                         true},
                                            FocusRuleCase{"NotATabStop", false, true, false, false},
                                            FocusRuleCase{"CannotFocus", true, false, false, false},
                                            FocusRuleCase{"AlreadyFocused", true, true, true, true}),

@@ -41,13 +41,18 @@ void Pump(unsigned milliseconds) {
   }
 }
 
-platform::Rect WindowRectOf(platform::WindowHandle window) { return platform::NativeWindowRect(window); }
+platform::Rect WindowRectOf(platform::WindowHandle window) {
+  return platform::NativeWindowRect(window);
+}
 
-platform::Rect ClientRectOf(platform::WindowHandle window) { return platform::NativeClientRect(window); }
+platform::Rect ClientRectOf(platform::WindowHandle window) {
+  return platform::NativeClientRect(window);
+}
 
 std::string Describe(const platform::Rect& r) {
-  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" + std::to_string(r.right) + "," +
-         std::to_string(r.bottom) + ") " + std::to_string(r.Width()) + "x" + std::to_string(r.Height());
+  return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
+         std::to_string(r.right) + "," + std::to_string(r.bottom) + ") " +
+         std::to_string(r.Width()) + "x" + std::to_string(r.Height());
 }
 
 }  // namespace wintest

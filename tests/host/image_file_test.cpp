@@ -33,7 +33,8 @@ bool WritePng(const std::string& path, UINT width, UINT height, std::vector<std:
                                     IID_IWICImagingFactory, reinterpret_cast<void**>(&factory));
   if (SUCCEEDED(result)) result = factory->CreateStream(&stream);
   if (SUCCEEDED(result)) result = stream->InitializeFromFilename(widePath.c_str(), GENERIC_WRITE);
-  if (SUCCEEDED(result)) result = factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder);
+  if (SUCCEEDED(result))
+    result = factory->CreateEncoder(GUID_ContainerFormatPng, nullptr, &encoder);
   if (SUCCEEDED(result)) result = encoder->Initialize(stream, WICBitmapEncoderNoCache);
   if (SUCCEEDED(result)) result = encoder->CreateNewFrame(&frame, nullptr);
   if (SUCCEEDED(result)) result = frame->Initialize(nullptr);
@@ -71,8 +72,8 @@ TEST(ReadImageFile, TransparentPartsOfAPngShowOnWhite) {
 // The header of an uncompressed 24-bit BMP file of that size, without its pixels.
 std::string BmpHeader(std::uint32_t width, std::uint32_t height) {
   std::string bytes = "BM";
-  for (const std::uint32_t field : {54u, 0u, 54u, 40u, width, height, 0x180001u, 0u, 0u, 2835u,
-                                    2835u, 0u, 0u}) {
+  for (const std::uint32_t field :
+       {54u, 0u, 54u, 40u, width, height, 0x180001u, 0u, 0u, 2835u, 2835u, 0u, 0u}) {
     for (int i = 0; i < 4; ++i) {
       bytes.push_back(static_cast<char>((field >> (8 * i)) & 0xFFu));
     }

@@ -92,8 +92,8 @@ TEST(ClientToImage, NothingOutsideTheShownPicture) {
 // the image, further right pixels mark further right ones, and a mark is drawn on the very
 // client pixel that was clicked.
 TEST(ClientToImage, AMarkIsDrawnOnThePixelThatWasClicked) {
-  const int sizes[][4] = {{4000, 3000, 1240, 944},  {3001, 1999, 1240, 944}, {1000, 3000, 1240, 944},
-                          {30000, 7, 1240, 944},    {1241, 945, 1240, 944},  {7919, 7907, 613, 617}};
+  const int sizes[][4] = {{4000, 3000, 1240, 944}, {3001, 1999, 1240, 944}, {1000, 3000, 1240, 944},
+                          {30000, 7, 1240, 944},   {1241, 945, 1240, 944},  {7919, 7907, 613, 617}};
   for (const auto& size : sizes) {
     const ImageView view = FitImage(size[0], size[1], size[2], size[3]);
     const std::string what = std::to_string(size[0]) + " x " + std::to_string(size[1]);

@@ -23,7 +23,7 @@ namespace {
 
 using host::Point;
 
-constexpr std::uint32_t kGreen = 0x00A000;   // 0x00BBGGRR
+constexpr std::uint32_t kGreen = 0x00A000;  // 0x00BBGGRR
 constexpr std::uint32_t kBlue = 0xC00000;
 constexpr std::uint32_t kMarkRed = 0x0000DC;  // what the window marks points with
 
@@ -86,8 +86,8 @@ class ImageViewerTest : public ::testing::Test {
 
   // What the host answers the plug-in: command 16, then command 1 for the image it names.
   static std::int32_t ImageServed() {
-    return host::HostService(measure::protocol::kImageCommand, measure::protocol::kImageSelector,
-                             0, 0);
+    return host::HostService(measure::protocol::kImageCommand, measure::protocol::kImageSelector, 0,
+                             0);
   }
   static std::int32_t WidthServed(std::int32_t image) {
     std::int32_t width = -1;
@@ -226,7 +226,8 @@ TEST_F(ImageViewerTest, AFileThatCannotBeReadLeavesNoImageOpen) {
   settings_test::WriteBytes(damaged, std::string("\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR", 16));
   log.str("");
   EXPECT_FALSE(viewer->Open(damaged));
-  const std::string message = "cannot open " + damaged + ": the PNG picture is damaged or incomplete";
+  const std::string message =
+      "cannot open " + damaged + ": the PNG picture is damaged or incomplete";
   ASSERT_EQ(refusals.size(), 1u);
   EXPECT_EQ(refusals[0], message);
   EXPECT_EQ(log.str(), "host: " + message + "\n");

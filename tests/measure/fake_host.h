@@ -18,12 +18,12 @@ struct FakePoint {
 
 class FakeHost : public measure::HostLink {
  public:
-  std::int32_t image = 7;                    // command 16's answer; 0: no image open
+  std::int32_t image = 7;  // command 16's answer; 0: no image open
   std::int32_t width = 1000;
   bool writesWidth = true;
   std::vector<FakePoint> points;
-  std::optional<std::int32_t> count;         // what the count form reports; default points.size()
-  std::optional<std::int32_t> failingPoint;  // this point is answered with 0
+  std::optional<std::int32_t> count;           // what the count form reports; default points.size()
+  std::optional<std::int32_t> failingPoint;    // this point is answered with 0
   std::optional<std::int32_t> unwrittenPoint;  // this point is answered with 1 but not written
   // The call with this index (0 = the first) reports an address that cannot be passed; the host
   // is not called then.

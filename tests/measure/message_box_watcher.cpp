@@ -59,7 +59,8 @@ void MessageBoxWatcher::Inspect() {
   EnumThreadWindows(GetCurrentThreadId(), CollectWindow, reinterpret_cast<LPARAM>(&windows));
   for (HWND box : windows) {
     // A box being dismissed carries a mark until it is gone.
-    if (ClassName(box) != "#32770" || !IsWindowVisible(box) || GetPropA(box, kSeenMark) != nullptr) {
+    if (ClassName(box) != "#32770" || !IsWindowVisible(box) ||
+        GetPropA(box, kSeenMark) != nullptr) {
       continue;
     }
     SeenBox seen;

@@ -11,7 +11,7 @@
 namespace measure_test {
 
 struct SeenBox {
-  HWND owner = nullptr;              // GetWindow(box, GW_OWNER)
+  HWND owner = nullptr;  // GetWindow(box, GW_OWNER)
   std::string caption;
   std::string text;                  // the text of the box's message
   std::vector<std::string> buttons;  // captions of its visible buttons

@@ -47,7 +47,8 @@ void WriteSettings(const std::string& bytes) {
 void Type(controls::TDoubSpin& field, const std::string& text) {
   field.SelectAll();
   for (char c : text) {
-    platform::SendNativeMessage(field.Handle(), platform::kWmChar, static_cast<unsigned char>(c), 0);
+    platform::SendNativeMessage(field.Handle(), platform::kWmChar, static_cast<unsigned char>(c),
+                                0);
   }
 }
 
@@ -100,8 +101,11 @@ TEST_F(WindowCycle, DestroyedAtUnloadSaves) {
 }
 
 TEST_F(WindowCycle, HostileFileIntoTheWindow) {
-  WriteSettings("\xEF\xBB\xBF" "1001->1\r\n1002->" + std::string(32767, '9') +
-                "\r\n9990->x\r\n9991->" + std::string(1000, 's') + "\r\n" + std::string(64, '\0'));
+  WriteSettings(
+      "\xEF\xBB\xBF"
+      "1001->1\r\n1002->" +
+      std::string(32767, '9') + "\r\n9990->x\r\n9991->" + std::string(1000, 's') + "\r\n" +
+      std::string(64, '\0'));
   plugin::Activate();
   measure::TForm1& window = *plugin::WindowReference();
   EXPECT_EQ(window.edd->Text(), "15.5");
@@ -115,8 +119,9 @@ TEST_F(WindowCycle, HostileFileIntoTheWindow) {
 // The store with a component of every kind, reading a file with lines for all of them.
 TEST(StoreCycle, EveryKindLoadsAndSaves) {
   std::remove(SettingsPath().c_str());
-  WriteSettings("1001->text\r\n1002->1\r\n1003->-5\r\n1004->2\r\n1005->99\r\n1006->1\r\n"
-                "\x54\x68\x6C\x69\x53\x5A\x6A\x6E\x59%v\r\n9991->slot\r\n");
+  WriteSettings(
+      "1001->text\r\n1002->1\r\n1003->-5\r\n1004->2\r\n1005->99\r\n1006->1\r\n"
+      "\x54\x68\x6C\x69\x53\x5A\x6A\x6E\x59%v\r\n9991->slot\r\n");
   {
     // Each control on the form, with its window.
     fw::TWinControl form(nullptr);
@@ -138,7 +143,8 @@ TEST(StoreCycle, EveryKindLoadsAndSaves) {
     auto* group = new fw::TRadioGroup(&form);
     group->SetTag(1006);
     group->SetItems({"a", "b"});
-    for (fw::TWinControl* control : std::initializer_list<fw::TWinControl*>{edit, check, radio, list, combo, group}) {
+    for (fw::TWinControl* control :
+         std::initializer_list<fw::TWinControl*>{edit, check, radio, list, combo, group}) {
       control->SetParent(&form);
     }
     form.HandleNeeded();

@@ -23,8 +23,8 @@ namespace {
 // std::to_chars(scientific, 17) rounds the exact value to 18 digits, ties to even.
 Decimal18 Reference(double value) {
   char text[40];
-  const auto result = std::to_chars(text, text + sizeof text, value,
-                                    std::chars_format::scientific, 17);
+  const auto result =
+      std::to_chars(text, text + sizeof text, value, std::chars_format::scientific, 17);
   std::string digits(1, text[0]);
   digits.append(text + 2, 17);
   int exponent = 0;
@@ -83,8 +83,8 @@ TEST(ExactDecimal18, MatchesTheStandardLibrarysExactConversion) {
     const Decimal18 expected = Reference(value);
     const Decimal18 fast = ExactDecimal18(value);
     if (fast.significand != expected.significand || fast.exponent != expected.exponent) {
-      ADD_FAILURE() << "value " << value << " (" << std::bit_cast<std::uint64_t>(value)
-                    << "): got " << fast.significand << "e" << fast.exponent << ", expected "
+      ADD_FAILURE() << "value " << value << " (" << std::bit_cast<std::uint64_t>(value) << "): got "
+                    << fast.significand << "e" << fast.exponent << ", expected "
                     << expected.significand << "e" << expected.exponent;
       if (++mismatches == 10) {
         return;
@@ -100,9 +100,8 @@ TEST(ExactDecimal18, BigIntegerRoundingAgreesEverywhere) {
     const Decimal18 expected = Reference(values[i]);
     const Decimal18 slow = ExactDecimal18ByBigIntegers(values[i]);
     if (slow.significand != expected.significand || slow.exponent != expected.exponent) {
-      ADD_FAILURE() << "value " << values[i] << ": got " << slow.significand << "e"
-                    << slow.exponent << ", expected " << expected.significand << "e"
-                    << expected.exponent;
+      ADD_FAILURE() << "value " << values[i] << ": got " << slow.significand << "e" << slow.exponent
+                    << ", expected " << expected.significand << "e" << expected.exponent;
       if (++mismatches == 10) {
         return;
       }

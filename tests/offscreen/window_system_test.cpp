@@ -71,11 +71,14 @@ class Recorder : public platform::MessageTarget {
     const std::string name = Name(m.msg);
     if (!name.empty()) {
       std::string entry = name_ + ":" + name;
-      if (m.msg == platform::kWmActivate) entry += platform::LowWord(m.wParam) != 0 ? "(on)" : "(off)";
-      if (m.msg == platform::kWmCommand) entry += "(" + std::to_string(platform::HighWord(m.wParam)) + ")";
+      if (m.msg == platform::kWmActivate)
+        entry += platform::LowWord(m.wParam) != 0 ? "(on)" : "(off)";
+      if (m.msg == platform::kWmCommand)
+        entry += "(" + std::to_string(platform::HighWord(m.wParam)) + ")";
       if (m.msg == platform::kWmSize) {
-        entry += "(" + std::to_string(platform::LowWord(static_cast<std::uintptr_t>(m.lParam))) + "x" +
-                 std::to_string(platform::HighWord(static_cast<std::uintptr_t>(m.lParam))) + ")";
+        entry += "(" + std::to_string(platform::LowWord(static_cast<std::uintptr_t>(m.lParam))) +
+                 "x" + std::to_string(platform::HighWord(static_cast<std::uintptr_t>(m.lParam))) +
+                 ")";
       }
       log_.push_back(entry);
     }
@@ -101,8 +104,9 @@ TEST(WindowSystem, CreationSendsItsMessagesAndAVisibleTopLevelWindowIsActivated)
   std::vector<std::string> log;
   Recorder top("top", log);
   top.Create("", kTopLevel | platform::kWsVisible, nullptr);
-  EXPECT_EQ(log, (std::vector<std::string>{"top:NCCREATE", "top:CREATE", "top:SIZE(94x25)", "top:MOVE",
-                                           "top:SHOWWINDOW", "top:ACTIVATE(on)", "top:SETFOCUS"}));
+  EXPECT_EQ(log,
+            (std::vector<std::string>{"top:NCCREATE", "top:CREATE", "top:SIZE(94x25)", "top:MOVE",
+                                      "top:SHOWWINDOW", "top:ACTIVATE(on)", "top:SETFOCUS"}));
   EXPECT_EQ(offscreen::ActiveWindow(), top.window());
   EXPECT_EQ(platform::FocusedWindow(), top.window());
   log.clear();
@@ -177,8 +181,9 @@ TEST(WindowSystem, FocusInAnotherTopLevelWindowActivatesItFirst) {
   field.Create("", kChild, first.window());
   log.clear();
   platform::FocusWindow(field.window());
-  EXPECT_EQ(log, (std::vector<std::string>{"second:ACTIVATE(off)", "first:ACTIVATE(on)", "second:KILLFOCUS",
-                                           "first:SETFOCUS", "first:KILLFOCUS", "field:SETFOCUS"}));
+  EXPECT_EQ(log, (std::vector<std::string>{"second:ACTIVATE(off)", "first:ACTIVATE(on)",
+                                           "second:KILLFOCUS", "first:SETFOCUS", "first:KILLFOCUS",
+                                           "field:SETFOCUS"}));
 }
 
 // Two hidden top-level windows.
@@ -249,7 +254,8 @@ TEST(SystemClasses, AnEditNotifiesItsParentOfEveryChangeAndAButtonOfItsClick) {
   }();
   EXPECT_EQ(commands, (std::vector<std::string>{update, change, "top:COMMAND(256)", update, change,
                                                 "top:COMMAND(512)", "top:COMMAND(0)"}));
-  EXPECT_EQ(platform::NativeText(edit.window()), "312") << "a written text leaves the caret at its start";
+  EXPECT_EQ(platform::NativeText(edit.window()), "312")
+      << "a written text leaves the caret at its start";
   EXPECT_EQ(platform::FocusedWindow(), button.window()) << "a clicked button takes the focus";
 }
 

@@ -68,7 +68,8 @@ class HostPathTest : public ::testing::Test {
   }
 
   std::optional<std::string> Calculate() {
-    return measure::Calculate(link, [] { return 45.5; }, [] { return 15.5; });
+    return measure::Calculate(
+        link, [] { return 45.5; }, [] { return 15.5; });
   }
 
   measure_test::ErrorBoxes boxes;
@@ -102,8 +103,8 @@ TEST_F(HostPathTest, FailuresShowRealErrorBoxesOwnedByTheHostWindow) {
   EXPECT_EQ(Calculate(), std::nullopt);
 
   EXPECT_EQ(boxes.Messages(), (std::vector<std::string>{"No images opened inside Velicore",
-                                                         "Please select two points over the image",
-                                                         "Select two points over the image"}));
+                                                        "Please select two points over the image",
+                                                        "Select two points over the image"}));
 }
 
 TEST_F(HostPathTest, ResultUsesAPointWhateverTheRegionalSeparator) {

@@ -27,8 +27,7 @@ struct GuardedBuffer {
   bool Holds(const std::string& expected) const {
     for (std::size_t i = 0; i < bytes.size(); ++i) {
       const bool inside = i >= kSlack && i < kSlack + expected.size();
-      const unsigned char want =
-          inside ? static_cast<unsigned char>(expected[i - kSlack]) : kGuard;
+      const unsigned char want = inside ? static_cast<unsigned char>(expected[i - kSlack]) : kGuard;
       if (bytes[i] != want) {
         return false;
       }

@@ -25,11 +25,11 @@ class Integers {
  public:
   Integers() {
 #if defined(_WIN32)
-    high_ = static_cast<std::int32_t*>(VirtualAlloc(nullptr, 4096, MEM_RESERVE | MEM_COMMIT |
-                                                    MEM_TOP_DOWN, PAGE_READWRITE));
+    high_ = static_cast<std::int32_t*>(
+        VirtualAlloc(nullptr, 4096, MEM_RESERVE | MEM_COMMIT | MEM_TOP_DOWN, PAGE_READWRITE));
 #else
-    void* low = mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_32BIT,
-                     -1, 0);
+    void* low =
+        mmap(nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_32BIT, -1, 0);
     low_ = low == MAP_FAILED ? nullptr : static_cast<std::int32_t*>(low);
     static std::int32_t data = 0;
     high_ = &data;
@@ -74,10 +74,10 @@ std::vector<Received> received;
 std::int32_t MEASURE_STDCALL RecordingService(std::int32_t command, std::int32_t op1,
                                               std::int32_t op2, std::int32_t op3) {
   received.push_back({command, op1, op2, op3});
-  auto* second = reinterpret_cast<std::int32_t*>(static_cast<std::uintptr_t>(
-      static_cast<std::uint32_t>(op2)));
-  auto* third = reinterpret_cast<std::int32_t*>(static_cast<std::uintptr_t>(
-      static_cast<std::uint32_t>(op3)));
+  auto* second =
+      reinterpret_cast<std::int32_t*>(static_cast<std::uintptr_t>(static_cast<std::uint32_t>(op2)));
+  auto* third =
+      reinterpret_cast<std::int32_t*>(static_cast<std::uintptr_t>(static_cast<std::uint32_t>(op3)));
   if (second != nullptr) {
     *second += 1;
   }

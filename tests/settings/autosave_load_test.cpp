@@ -63,7 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
         TagLineCase{"HexadecimalWithX", "0x1F->h\r\n", {"i7", "i12", "h", "i1001"}},
         TagLineCase{"LeadingBlanks", "  12->b\r\n", {"i7", "b", "i31", "i1001"}},
         TagLineCase{"PlusSign", "+012->p\r\n", {"i7", "p", "i31", "i1001"}},
-        TagLineCase{"ValueKeptByteForByte", "0012-> a->b %x\xE9 \r\n", {"i7", " a->b %x\xE9 ", "i31", "i1001"}},
+        TagLineCase{"ValueKeptByteForByte",
+                    "0012-> a->b %x\xE9 \r\n",
+                    {"i7", " a->b %x\xE9 ", "i31", "i1001"}},
         TagLineCase{"EmptyValueClears", "1001->\r\n", {"i7", "i12", "i31", ""}},
         TagLineCase{"NotAnInteger", "ab12->x\r\n", {"i7", "i12", "i31", "i1001"}},
         TagLineCase{"Negative", "-001->x\r\n", {"i7", "i12", "i31", "i1001"}},
@@ -72,15 +74,23 @@ INSTANTIATE_TEST_SUITE_P(
         TagLineCase{"FiveDigitTag", "01001->x\r\n", {"i7", "i12", "i31", "i1001"}},
         TagLineCase{"NegativeFourDigitTag", "-0007->x\r\n", {"i7", "i12", "i31", "i1001"}},
         TagLineCase{"ShorterThanSix", "0007-\r\n", {"i7", "i12", "i31", "i1001"}},
-        TagLineCase{"ByteOrderMark", "\xEF\xBB\xBF" "0007->x\r\n", {"i7", "i12", "i31", "i1001"}},
+        TagLineCase{"ByteOrderMark",
+                    "\xEF\xBB\xBF"
+                    "0007->x\r\n",
+                    {"i7", "i12", "i31", "i1001"}},
         // Several lines.
-        TagLineCase{"LaterLinesOverrideEarlierOnes", "1001->first\r\n1001->second\r\n",
+        TagLineCase{"LaterLinesOverrideEarlierOnes",
+                    "1001->first\r\n1001->second\r\n",
                     {"i7", "i12", "i31", "second"}},
-        TagLineCase{"LinesAfterAByteOrderMarkLineStillApply", "\xEF\xBB\xBF" "0007->x\r\n0012->y\r\n",
+        TagLineCase{"LinesAfterAByteOrderMarkLineStillApply",
+                    "\xEF\xBB\xBF"
+                    "0007->x\r\n0012->y\r\n",
                     {"i7", "y", "i31", "i1001"}},
-        TagLineCase{"NothingAfterANulByteIsApplied", "0007->x\0\r\n0012->y\r\n"s,
+        TagLineCase{"NothingAfterANulByteIsApplied",
+                    "0007->x\0\r\n0012->y\r\n"s,
                     {"x", "i12", "i31", "i1001"}},
-        TagLineCase{"EveryLineBreakEndsALine", "0007->a\r0012->b\n0031->c\n\r1001->d",
+        TagLineCase{"EveryLineBreakEndsALine",
+                    "0007->a\r0012->b\n0031->c\n\r1001->d",
                     {"a", "b", "c", "d"}}),
     testcases::CaseName());
 
@@ -233,8 +243,7 @@ TEST_P(IndexKindsTest, ItemIndexFromTheValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, IndexKindsTest,
-                         testing::Values(IndexCase{"2", 2}, IndexCase{"0", 0},
-                                         IndexCase{"$2", 2},
+                         testing::Values(IndexCase{"2", 2}, IndexCase{"0", 0}, IndexCase{"$2", 2},
                                          // not an integer: 0
                                          IndexCase{"two", 0}, IndexCase{"1.0", 0},
                                          // -1 asks for no selection
@@ -314,14 +323,14 @@ TEST_F(NameKeyedTest, EmptyValueClearsTheFirstMatch) {
 
 TEST_F(NameKeyedTest, LinesThatDoNotAct) {
   const std::vector<std::string> lines{
-      ShiftKey("FORM2?EDD") + "%x",   // another form
-      ShiftKey("?EDD") + "%x",        // empty form part
-      ShiftKey("FORM1?EDX") + "%x",   // no such component
-      ShiftKey("FORM1?edd") + "%x",   // lower case does not decode
-      ShiftKey("FORM1EDD") + "%x",    // no "?"
-      ShiftKey("FORM1?") + "%x",      // ends in "?"
-      "FORM1?EDD%x",                  // not shifted
-      "%" + ShiftKey("FORM1?EDD"),    // nothing before the "%"
+      ShiftKey("FORM2?EDD") + "%x",  // another form
+      ShiftKey("?EDD") + "%x",       // empty form part
+      ShiftKey("FORM1?EDX") + "%x",  // no such component
+      ShiftKey("FORM1?edd") + "%x",  // lower case does not decode
+      ShiftKey("FORM1EDD") + "%x",   // no "?"
+      ShiftKey("FORM1?") + "%x",     // ends in "?"
+      "FORM1?EDD%x",                 // not shifted
+      "%" + ShiftKey("FORM1?EDD"),   // nothing before the "%"
   };
   std::string file;
   for (const std::string& line : lines) {
@@ -366,8 +375,10 @@ INSTANTIATE_TEST_SUITE_P(
         NameKeyedLineCase{"SixCharacters", "f", kNameKeyed, "e", ShiftKey("F?E") + "%12", "12"},
         // "->" first at position 5 makes this a tag line with an unreadable tag; it is skipped
         // and not tried as a name-keyed line (which would set the text to "->x").
-        NameKeyedLineCase{"ArrowAtPositionFive", "f", kNameKeyed, "e", ShiftKey("F?E") + "%->x", "design"},
-        NameKeyedLineCase{"ArrowAfterPositionFive", "f", kNameKeyed, "e", ShiftKey("F?E") + "%x->", "x->"},
+        NameKeyedLineCase{"ArrowAtPositionFive", "f", kNameKeyed, "e", ShiftKey("F?E") + "%->x",
+                          "design"},
+        NameKeyedLineCase{"ArrowAfterPositionFive", "f", kNameKeyed, "e", ShiftKey("F?E") + "%x->",
+                          "x->"},
         NameKeyedLineCase{"ReachesOnlyTheNameKeyedTag", "Form1", 12346, "edd",
                           ShiftKey("FORM1?EDD") + "%x", "design"},
         // Five digits before "->" are never a tag line.

@@ -60,9 +60,9 @@ TEST_F(SaveTest, MeasureWindowRoundTrip) {
 
 TEST_F(SaveTest, TagWindowAndKindsInContainerOrder) {
   Window window("Form1", 1000);
-  window.Edit(1000, "own tag");     // not above the store's tag
-  window.Edit(1099, "last");        // 99 above: inside
-  window.Edit(1100, "too far");     // 100 above: outside
+  window.Edit(1000, "own tag");  // not above the store's tag
+  window.Edit(1099, "last");     // 99 above: inside
+  window.Edit(1100, "too far");  // 100 above: outside
   window.Edit(999, "below");
   window.CheckBox(1002, true);
   window.Add<fw::TRadioButton>(1003);
@@ -219,7 +219,9 @@ INSTANTIATE_TEST_SUITE_P(
         ExistingFileCase{"NameKeyedLine",
                          "[U\\%x\r\n1001->15.5\r\n1002->45.5\r\n9990->0\r\n9991->\r\n", true},
         ExistingFileCase{"ByteOrderMark",
-                         "\xEF\xBB\xBF" "1001->15.5\r\n1002->45.5\r\n9990->0\r\n9991->\r\n", true},
+                         "\xEF\xBB\xBF"
+                         "1001->15.5\r\n1002->45.5\r\n9990->0\r\n9991->\r\n",
+                         true},
         ExistingFileCase{"Empty", "", true}),
     testcases::CaseName());
 

@@ -32,7 +32,9 @@ TEST(FileExists, OnlyForPlainFiles) {
 
 TEST(ReadWholeFile, KeepsEveryByte) {
   TempFolder folder;
-  const std::string bytes = "a\0b\r\n\r\xFF\x1A" "end"s;
+  const std::string bytes =
+      "a\0b\r\n\r\xFF\x1A"
+      "end"s;
   WriteBytes(folder.File("data"), bytes);
   EXPECT_EQ(platform::ReadWholeFile(folder.File("data")), bytes);
 }
@@ -131,9 +133,9 @@ TEST(WriteWholeFile, InAFolderThatRefusesNewFilesWritesTheFileInPlace) {
     std::string old;
     std::string contents;
   };
-  for (const Case& c : {Case{"longer", "1001->1\r\n", "1001->12.5\r\n1002->45.5\r\n"},
-                        Case{"shorter", std::string(5000, 'x'), "9990->0\r\n"},
-                        Case{"empty", "x\r\n", ""}}) {
+  for (const Case& c :
+       {Case{"longer", "1001->1\r\n", "1001->12.5\r\n1002->45.5\r\n"},
+        Case{"shorter", std::string(5000, 'x'), "9990->0\r\n"}, Case{"empty", "x\r\n", ""}}) {
     SCOPED_TRACE(c.name);
     TempFolder folder;
     WriteBytes(folder.File("measure.ini"), c.old);
@@ -155,8 +157,7 @@ TEST(WriteWholeFile, InAFolderThatRefusesNewFilesCreatesNothing) {
   if (!immutable.ok()) {
     GTEST_SKIP() << "no folder can be made immutable here (needs root and ext4)";
   }
-  EXPECT_THROW(platform::WriteWholeFile(folder.File("measure.ini"), "x\r\n"),
-               platform::FileError);
+  EXPECT_THROW(platform::WriteWholeFile(folder.File("measure.ini"), "x\r\n"), platform::FileError);
   EXPECT_TRUE(folder.Entries().empty());
 }
 #endif

@@ -24,32 +24,32 @@ void PrintTo(const SplitCase& c, std::ostream* os) { *os << c.name; }
 
 class SplitLinesTest : public testing::TestWithParam<SplitCase> {};
 
-TEST_P(SplitLinesTest, GivesTheLines) {
-  EXPECT_EQ(SplitLines(GetParam().data), GetParam().lines);
-}
+TEST_P(SplitLinesTest, GivesTheLines) { EXPECT_EQ(SplitLines(GetParam().data), GetParam().lines); }
 
 using namespace std::string_literals;
 
 INSTANTIATE_TEST_SUITE_P(
     Breaks, SplitLinesTest,
-    testing::Values(
-        SplitCase{"Empty", "", {}},
-        SplitCase{"NoBreak", "abc", {"abc"}},
-        SplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
-        SplitCase{"LoneCr", "a\rb\r", {"a", "b"}},
-        SplitCase{"LoneLf", "a\nb\n", {"a", "b"}},
-        SplitCase{"LastLineWithoutBreak", "a\r\nb", {"a", "b"}},
-        SplitCase{"LfCrLeavesEmptyLine", "a\n\rb", {"a", "", "b"}},
-        SplitCase{"CrCrLeavesEmptyLine", "a\r\rb", {"a", "", "b"}},
-        SplitCase{"CrCrLfLeavesEmptyLine", "a\r\r\nb", {"a", "", "b"}},
-        SplitCase{"TwoBreaksAtEndGiveOneEmptyLine", "a\r\n\r\n", {"a", ""}},
-        SplitCase{"OnlyABreak", "\r\n", {""}},
-        SplitCase{"EmptyLinesKept", "\n\nx", {"", "", "x"}},
-        SplitCase{"NulEndsLineAndText", "ab\0cd\r\nef"s, {"ab"}},
-        SplitCase{"NulAfterBreakAddsNoLine", "ab\r\n\0cd"s, {"ab"}},
-        SplitCase{"NulFirst", "\0ab"s, {}},
-        SplitCase{"ByteOrderMarkKept", "\xEF\xBB\xBF" "1001->x\r\n", {"\xEF\xBB\xBF" "1001->x"}},
-        SplitCase{"HighBytesUnchanged", "\xE9\xFF\x01\r\n", {"\xE9\xFF\x01"}}),
+    testing::Values(SplitCase{"Empty", "", {}}, SplitCase{"NoBreak", "abc", {"abc"}},
+                    SplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+                    SplitCase{"LoneCr", "a\rb\r", {"a", "b"}},
+                    SplitCase{"LoneLf", "a\nb\n", {"a", "b"}},
+                    SplitCase{"LastLineWithoutBreak", "a\r\nb", {"a", "b"}},
+                    SplitCase{"LfCrLeavesEmptyLine", "a\n\rb", {"a", "", "b"}},
+                    SplitCase{"CrCrLeavesEmptyLine", "a\r\rb", {"a", "", "b"}},
+                    SplitCase{"CrCrLfLeavesEmptyLine", "a\r\r\nb", {"a", "", "b"}},
+                    SplitCase{"TwoBreaksAtEndGiveOneEmptyLine", "a\r\n\r\n", {"a", ""}},
+                    SplitCase{"OnlyABreak", "\r\n", {""}},
+                    SplitCase{"EmptyLinesKept", "\n\nx", {"", "", "x"}},
+                    SplitCase{"NulEndsLineAndText", "ab\0cd\r\nef"s, {"ab"}},
+                    SplitCase{"NulAfterBreakAddsNoLine", "ab\r\n\0cd"s, {"ab"}},
+                    SplitCase{"NulFirst", "\0ab"s, {}},
+                    SplitCase{"ByteOrderMarkKept",
+                              "\xEF\xBB\xBF"
+                              "1001->x\r\n",
+                              {"\xEF\xBB\xBF"
+                               "1001->x"}},
+                    SplitCase{"HighBytesUnchanged", "\xE9\xFF\x01\r\n", {"\xE9\xFF\x01"}}),
     testcases::CaseName());
 
 TEST(JoinLines, EveryLineEndsWithCrLf) {

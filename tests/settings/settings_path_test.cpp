@@ -13,8 +13,8 @@
 namespace {
 
 using settings_test::ReadBytes;
-using settings_test::WriteBytes;
 using settings_test::Window;
+using settings_test::WriteBytes;
 
 std::filesystem::path ExecutableFolder() {
   return std::filesystem::path(platform::ExecutablePath()).parent_path();
@@ -43,8 +43,8 @@ class BesideTheExecutableTest : public testing::Test {
     std::filesystem::remove_all(path_, ignored);
   }
 
-  const std::string name_ = "settings-test-" + std::to_string(::testing::UnitTest::GetInstance()
-                                                                 ->random_seed()) + ".ini";
+  const std::string name_ =
+      "settings-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".ini";
   const std::string path_ = (ExecutableFolder() / name_).string();
 };
 

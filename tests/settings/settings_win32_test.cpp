@@ -81,8 +81,7 @@ class BesideTheExecutable : public testing::Test {
     return names;
   }
 
-  const std::filesystem::path folder_ =
-      std::filesystem::path(ModuleFileName()).parent_path();
+  const std::filesystem::path folder_ = std::filesystem::path(ModuleFileName()).parent_path();
   const std::string path_ = (folder_ / "measure.ini").string();
 };
 

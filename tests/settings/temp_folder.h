@@ -18,8 +18,8 @@ class TempFolder {
   TempFolder() {
     std::random_device random;
     for (;;) {
-      path_ = std::filesystem::temp_directory_path() /
-              ("measure-settings-" + std::to_string(random()));
+      path_ =
+          std::filesystem::temp_directory_path() / ("measure-settings-" + std::to_string(random()));
       if (std::filesystem::create_directory(path_)) {
         break;
       }

@@ -79,9 +79,8 @@ class KindsWindow {
   }
 
   State Now() const {
-    return {edit_->Text(),        check_->Checked(),        radio_->Checked(),
-            list_->ItemIndex(),   combo_->ItemIndex(),      group_->ItemIndex(),
-            store().TagInteger(), store().TagString()};
+    return {edit_->Text(),       check_->Checked(),   radio_->Checked(),    list_->ItemIndex(),
+            combo_->ItemIndex(), group_->ItemIndex(), store().TagInteger(), store().TagString()};
   }
   void Load(const std::string& path) { window_.store().LoadFromFile(path, window_.form()); }
   void Save(const std::string& path) { window_.store().SaveToFile(path, window_.form()); }
@@ -186,7 +185,10 @@ INSTANTIATE_TEST_SUITE_P(
         // The mark spoils the first line only.
         HostileCase{"ByteOrderMarkBeforeValidLines",
                     [] { return std::string(settings_hostile::kUtf8ByteOrderMark) + ValidLines(); },
-                    With([](State& s) { s = kValid; s.edit = kBefore.edit; })},
+                    With([](State& s) {
+                      s = kValid;
+                      s.edit = kBefore.edit;
+                    })},
         // UTF-16: the NUL after the first character ends the text.
         HostileCase{"Utf16", [] { return settings_hostile::Utf16(ValidLines()); }, kBefore},
         // Far longer than anyone could type into the edit: it keeps its text; the line after
@@ -197,14 +199,13 @@ INSTANTIATE_TEST_SUITE_P(
                              Line(1002, "1");
                     },
                     With([](State& s) { s.check = true; })},
-        HostileCase{"AMillionShortLines", MillionShortLines,
-                    With([](State& s) {
+        HostileCase{"AMillionShortLines", MillionShortLines, With([](State& s) {
                       s.edit = "v999996";
-                      s.check = true;   // 999997 mod 3 = 1
-                      s.radio = true;   // 999998 mod 3 = 2
-                      s.list = 0;       // 999999 mod 3
-                      s.combo = 1;      // 999994 mod 3
-                      s.group = 2;      // 999995 mod 3
+                      s.check = true;  // 999997 mod 3 = 1
+                      s.radio = true;  // 999998 mod 3 = 2
+                      s.list = 0;      // 999999 mod 3
+                      s.combo = 1;     // 999994 mod 3
+                      s.group = 2;     // 999995 mod 3
                     })},
         // Noise without NULs around valid lines: the noise's lines are skipped, the valid ones
         // are taken.
@@ -216,8 +217,7 @@ INSTANTIATE_TEST_SUITE_P(
                     kValid},
         // Noise with NULs after valid lines: reading ends at the first NUL.
         HostileCase{"ValidLinesThenNoiseWithNuls",
-                    [] { return ValidLines() + settings_hostile::Noise(3, 65536, true); },
-                    kValid},
+                    [] { return ValidLines() + settings_hostile::Noise(3, 65536, true); }, kValid},
         HostileCase{"OnlyNoise", [] { return settings_hostile::Noise(4, 1u << 20, true); },
                     kBefore},
         HostileCase{"ValuesOfAHundredThousandCharacters", LongValues,
@@ -251,28 +251,27 @@ TEST_P(IndexValueTest, ListKindsSelectAnItemOrNothingAndTheSaveWritesWhatTheyHol
               }));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Values, IndexValueTest,
-    testing::Values(IndexCase{"LastItem", "2", 2, true},
-                    IndexCase{"NoSelection", "-1", -1, true},
-                    IndexCase{"MinusTwo", "-2", -1, true},
-                    IndexCase{"OnePastTheItems", "3", -1, true},
-                    IndexCase{"LargestInteger", "2147483647", -1, true},
-                    IndexCase{"SmallestInteger", "-2147483648", -1, true},
-                    IndexCase{"JustTooLarge", "2147483648", 0, false},
-                    IndexCase{"JustTooSmall", "-2147483649", 0, false},
-                    IndexCase{"Huge", "99999999999999999999", 0, false},
-                    IndexCase{"HexadecimalMinusOne", "$FFFFFFFF", -1, true},
-                    IndexCase{"HexadecimalLargest", "$7FFFFFFF", -1, true},
-                    IndexCase{"NineHexadecimalDigits", "$100000000", 0, false},
-                    IndexCase{"HexadecimalOne", "0x1", 1, true},
-                    IndexCase{"LeadingBlank", " 1", 1, true},
-                    IndexCase{"TrailingBlank", "1 ", 0, false},
-                    IndexCase{"Decimal", "1.0", 0, false},
-                    IndexCase{"Words", "two", 0, false},
-                    IndexCase{"SignOnly", "-", 0, false},
-                    IndexCase{"ControlBytes", "\x01\x7F\xFF", 0, false}),
-    testcases::CaseName());
+INSTANTIATE_TEST_SUITE_P(Values, IndexValueTest,
+                         testing::Values(IndexCase{"LastItem", "2", 2, true},
+                                         IndexCase{"NoSelection", "-1", -1, true},
+                                         IndexCase{"MinusTwo", "-2", -1, true},
+                                         IndexCase{"OnePastTheItems", "3", -1, true},
+                                         IndexCase{"LargestInteger", "2147483647", -1, true},
+                                         IndexCase{"SmallestInteger", "-2147483648", -1, true},
+                                         IndexCase{"JustTooLarge", "2147483648", 0, false},
+                                         IndexCase{"JustTooSmall", "-2147483649", 0, false},
+                                         IndexCase{"Huge", "99999999999999999999", 0, false},
+                                         IndexCase{"HexadecimalMinusOne", "$FFFFFFFF", -1, true},
+                                         IndexCase{"HexadecimalLargest", "$7FFFFFFF", -1, true},
+                                         IndexCase{"NineHexadecimalDigits", "$100000000", 0, false},
+                                         IndexCase{"HexadecimalOne", "0x1", 1, true},
+                                         IndexCase{"LeadingBlank", " 1", 1, true},
+                                         IndexCase{"TrailingBlank", "1 ", 0, false},
+                                         IndexCase{"Decimal", "1.0", 0, false},
+                                         IndexCase{"Words", "two", 0, false},
+                                         IndexCase{"SignOnly", "-", 0, false},
+                                         IndexCase{"ControlBytes", "\x01\x7F\xFF", 0, false}),
+                         testcases::CaseName());
 
 TEST(HostileIndexValue, EmptyValuesChangeNothing) {
   std::string bytes;

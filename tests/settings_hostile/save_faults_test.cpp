@@ -72,10 +72,9 @@ INSTANTIATE_TEST_SUITE_P(
                     std::filesystem::create_directory(f.path() / "measure.ini");
                     return f.File("measure.ini");
                   }},
-        FaultCase{"MissingFolder",
-                  [](const TempFolder& f) {
-                    return (f.path() / "missing" / "measure.ini").string();
-                  }},
+        FaultCase{
+            "MissingFolder",
+            [](const TempFolder& f) { return (f.path() / "missing" / "measure.ini").string(); }},
         FaultCase{"FileInPlaceOfTheFolder",
                   [](const TempFolder& f) {
                     WriteBytes(f.File("folder"), kOldContents);

@@ -103,8 +103,8 @@ class SmallFileSystem {
       const uid_t uid = ::getuid();
       const gid_t gid = ::getgid();
       if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) {
-        why = std::string("unshare: ") + std::strerror(rootError) + ", with a user namespace: " +
-              std::strerror(errno);
+        why = std::string("unshare: ") + std::strerror(rootError) +
+              ", with a user namespace: " + std::strerror(errno);
         return false;
       }
       if (!WriteTextFile("/proc/self/setgroups", "deny") ||

@@ -111,8 +111,8 @@ TEST_P(HostileFileWindowTest, OpensWithWhatWasValidAndClosesWritingTheStoresLine
 // (which the window has none of), with indexes out of every range.
 std::string OtherKindsAndValidLines() {
   return Line(1003, "-2147483649") + Line(1004, "99999999999") + Line(1005, "-7") +
-         Line(1006, "abc") + "[U\\%x\r\n" + Line(12345, "1") + Line(1001, "20") +
-         Line(1002, "-1") + Line(9990, "99999999999") + Line(9991, "kept");
+         Line(1006, "abc") + "[U\\%x\r\n" + Line(12345, "1") + Line(1001, "20") + Line(1002, "-1") +
+         Line(9990, "99999999999") + Line(9991, "kept");
 }
 
 // A million short lines: the two fields in turn, then lines for a tag that no component has.
@@ -143,8 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                             StoreLines("20", "30", "5", "s");
                    },
                    "15.5", "30", "5", "s"},
-        WindowCase{"Utf16", [] { return settings_hostile::Utf16(StoreLines("20", "30")); },
-                   "15.5", "45.5", "0", ""},
+        WindowCase{"Utf16", [] { return settings_hostile::Utf16(StoreLines("20", "30")); }, "15.5",
+                   "45.5", "0", ""},
         // For a tag that no component has; the lines after it are taken.
         WindowCase{"TenMegabytesInOneLine",
                    [] {

@@ -89,15 +89,13 @@ constexpr Range kDistance{0, 10000};
 
 INSTANTIATE_TEST_SUITE_P(
     Numbers, Clamp,
-    ::testing::Values(ClampCase{"Above", 150, kFieldOfView, 120},
-                      ClampCase{"Below", 1, kFieldOfView, 5},
-                      ClampCase{"Inside", 60, kFieldOfView, 60},
-                      ClampCase{"AtTheLowerBound", 5, kFieldOfView, 5},
-                      ClampCase{"FarBelow", -1e300, kFieldOfView, 5},
-                      ClampCase{"NoRange", -1e300, Range{0, 0}, -1e300},
-                      ClampCase{"NoRangeAtOtherEqualBounds", 1e300, Range{3, 3}, 1e300},
-                      ClampCase{"Infinity", std::numeric_limits<double>::infinity(), kDistance,
-                                10000}),
+    ::testing::Values(
+        ClampCase{"Above", 150, kFieldOfView, 120}, ClampCase{"Below", 1, kFieldOfView, 5},
+        ClampCase{"Inside", 60, kFieldOfView, 60}, ClampCase{"AtTheLowerBound", 5, kFieldOfView, 5},
+        ClampCase{"FarBelow", -1e300, kFieldOfView, 5},
+        ClampCase{"NoRange", -1e300, Range{0, 0}, -1e300},
+        ClampCase{"NoRangeAtOtherEqualBounds", 1e300, Range{3, 3}, 1e300},
+        ClampCase{"Infinity", std::numeric_limits<double>::infinity(), kDistance, 10000}),
     testcases::CaseName());
 
 // ---------------------------------------------------------------------------------------------
@@ -120,7 +118,8 @@ TEST_P(FormatValue, FormatsByPrecisionAndTheSeparatorRule) {
   const WriteCase& c = GetParam();
   // The number itself is written with the process-wide separator (number text's rule).
   controls::SetDecimalSeparator(c.separator);
-  const rules::ValueTexts texts = rules::FormatValue(c.value, c.precision, c.alwaysSeparator, c.separator);
+  const rules::ValueTexts texts =
+      rules::FormatValue(c.value, c.precision, c.alwaysSeparator, c.separator);
   controls::SetDecimalSeparator('.');
   EXPECT_EQ(texts.text, c.text);
   EXPECT_EQ(texts.withSeparator, c.second);
@@ -178,15 +177,17 @@ TEST_P(AcceptsCharacter, NumberCharactersAndControlCharactersExceptReturn) {
   EXPECT_EQ(rules::AcceptsCharacter(key, '.', false), c.acceptedWhenNotEditable);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Characters, AcceptsCharacter,
-    ::testing::Values(KeyCase{'-', true, false}, KeyCase{'.', true, false}, KeyCase{'0', true, false},
-                      KeyCase{'9', true, false}, KeyCase{'+', false, false}, KeyCase{',', false, false},
-                      KeyCase{'E', false, false}, KeyCase{'e', false, false}, KeyCase{' ', false, false},
-                      KeyCase{'a', false, false}, KeyCase{127, false, false}, KeyCase{200, false, false},
-                      KeyCase{13, false, false}, KeyCase{8, true, false}, KeyCase{9, true, true},
-                      KeyCase{27, true, true}, KeyCase{1, true, true}, KeyCase{22, true, true},
-                      KeyCase{0, true, true}));
+INSTANTIATE_TEST_SUITE_P(Characters, AcceptsCharacter,
+                         ::testing::Values(KeyCase{'-', true, false}, KeyCase{'.', true, false},
+                                           KeyCase{'0', true, false}, KeyCase{'9', true, false},
+                                           KeyCase{'+', false, false}, KeyCase{',', false, false},
+                                           KeyCase{'E', false, false}, KeyCase{'e', false, false},
+                                           KeyCase{' ', false, false}, KeyCase{'a', false, false},
+                                           KeyCase{127, false, false}, KeyCase{200, false, false},
+                                           KeyCase{13, false, false}, KeyCase{8, true, false},
+                                           KeyCase{9, true, true}, KeyCase{27, true, true},
+                                           KeyCase{1, true, true}, KeyCase{22, true, true},
+                                           KeyCase{0, true, true}));
 
 TEST(AcceptsCharacter, TheDecimalSeparatorIsAcceptedBesideTheDot) {
   EXPECT_TRUE(rules::AcceptsCharacter(',', ',', true));
@@ -229,7 +230,8 @@ TEST(Stepping, AStepLostInTheDisplayNeverMoves) {
   // Precision 2 and increment 0.04: 1.04 is written as 1, so repeated steps stay at 1.
   double value = 1;
   for (int i = 0; i < 5; ++i) {
-    const rules::ValueTexts texts = rules::FormatValue(rules::StepSum(value, 0.04, Step::kUp), 2, false, '.');
+    const rules::ValueTexts texts =
+        rules::FormatValue(rules::StepSum(value, 0.04, Step::kUp), 2, false, '.');
     EXPECT_EQ(texts.text, "1");
     value = rules::ReadText(texts.text, '.', 0, true).number;
   }
@@ -243,7 +245,8 @@ TEST(Stepping, KeysAndWheelChooseTheStep) {
   }
   // One step per wheel event whatever the size of the delta.
   for (int delta : {1, 120, 240, 32767}) EXPECT_EQ(rules::WheelStep(delta), Step::kUp) << delta;
-  for (int delta : {-1, -120, -480, -32768}) EXPECT_EQ(rules::WheelStep(delta), Step::kDown) << delta;
+  for (int delta : {-1, -120, -480, -32768})
+    EXPECT_EQ(rules::WheelStep(delta), Step::kDown) << delta;
   EXPECT_EQ(rules::WheelStep(0), std::nullopt);
 }
 
@@ -254,8 +257,9 @@ TEST(Permissions, WheelCutAndSelectAll) {
   };
   // (readOnly, changeOnWheel) for the wheel; (editorEnabled, readOnly) for cut;
   // (autoSelect, fromLeftPress) for entering.
-  for (const Case& c : {Case{false, false, false, false, false}, Case{false, true, true, false, false},
-                        Case{true, false, false, true, true}, Case{true, true, false, false, false}}) {
+  for (const Case& c :
+       {Case{false, false, false, false, false}, Case{false, true, true, false, false},
+        Case{true, false, false, true, true}, Case{true, true, false, false, false}}) {
     EXPECT_EQ(rules::WheelActs(c.a, c.b), c.wheel) << c.a << c.b;
     EXPECT_EQ(rules::CutAllowed(c.a, c.b), c.cut) << c.a << c.b;
     EXPECT_EQ(rules::SelectsAllOnEntering(c.a, c.b), c.selectAll) << c.a << c.b;
@@ -310,11 +314,11 @@ TEST_P(MinimumHeight, FontLinePlusAQuarterOfTheSmallerLinePlusBorders) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Metrics, MinimumHeight,
-                         ::testing::Values(HeightCase{13, 16, 1, 22},   // 13 + 3 + 4 + 2
-                                           HeightCase{32, 16, 1, 42},   // 32 + 4 + 4 + 2
-                                           HeightCase{13, 16, 2, 26},   // 13 + 3 + 8 + 2
-                                           HeightCase{13, 8, 1, 21},    // 13 + 2 + 4 + 2
-                                           HeightCase{3, 16, 0, 5}));   // 3 + 0 + 0 + 2
+                         ::testing::Values(HeightCase{13, 16, 1, 22},  // 13 + 3 + 4 + 2
+                                           HeightCase{32, 16, 1, 42},  // 32 + 4 + 4 + 2
+                                           HeightCase{13, 16, 2, 26},  // 13 + 3 + 8 + 2
+                                           HeightCase{13, 8, 1, 21},   // 13 + 2 + 4 + 2
+                                           HeightCase{3, 16, 0, 5}));  // 3 + 0 + 0 + 2
 
 struct LayoutCase {
   const char* name;

@@ -30,7 +30,9 @@ class Spy : public controls::TDoubSpin {
     defaults.push_back(m.msg);
     TDoubSpin::DefaultHandler(m);
   }
-  bool Reached(unsigned msg) const { return std::find(defaults.begin(), defaults.end(), msg) != defaults.end(); }
+  bool Reached(unsigned msg) const {
+    return std::find(defaults.begin(), defaults.end(), msg) != defaults.end();
+  }
   std::vector<unsigned> defaults;
 };
 
@@ -112,7 +114,8 @@ TEST_F(SpinFixture, EnteringByAPressOnTheFieldSelectsNothingButByAnArrowItDoes) 
   EXPECT_EQ(spin->SelLength(), 0);
   other->SetFocus();
   spin->SetSelection(2, 0);
-  offscreen::Mouse(platform::kWmLButtonDown, spin->SpinButton()->Handle(), 7, 3, platform::kMkLButton);
+  offscreen::Mouse(platform::kWmLButtonDown, spin->SpinButton()->Handle(), 7, 3,
+                   platform::kMkLButton);
   EXPECT_TRUE(spin->Focused());
   EXPECT_EQ(spin->SelLength(), 5);
   offscreen::Mouse(platform::kWmLButtonUp, spin->SpinButton()->Handle(), 7, 3);
@@ -150,13 +153,14 @@ TEST_P(Leaving, RewritesOnlyANumberOutsideTheRangeAfterOnExit) {
   EXPECT_EQ(offscreen::Beeps(), c.beeps);
 }
 
-INSTANTIATE_TEST_SUITE_P(DistanceField, Leaving,
-                         ::testing::Values(LeaveCase{"AboveTheRange", "20000", "10000", 0},
-                                           LeaveCase{"BelowTheRange", "-2.50", "0", 0},
-                                           LeaveCase{"WithinTheRangeKeepsItsForm", "0015.50", "0015.50", 0},
-                                           LeaveCase{"UnreadableWithErrValueInRange", "abc", "abc", 1},
-                                           LeaveCase{"Empty", "", "", 0}),
-                         testcases::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    DistanceField, Leaving,
+    ::testing::Values(LeaveCase{"AboveTheRange", "20000", "10000", 0},
+                      LeaveCase{"BelowTheRange", "-2.50", "0", 0},
+                      LeaveCase{"WithinTheRangeKeepsItsForm", "0015.50", "0015.50", 0},
+                      LeaveCase{"UnreadableWithErrValueInRange", "abc", "abc", 1},
+                      LeaveCase{"Empty", "", "", 0}),
+    testcases::CaseName());
 
 TEST_F(SpinFixture, LeavingWithAnUnreadableTextAndErrValueOutsideTheRangeWritesTheBound) {
   MakeDistanceField();
@@ -184,7 +188,8 @@ TEST_F(SpinFixture, TheMeasureWindowFieldsPlaceThePairAndTheTextArea) {
   EXPECT_EQ(platform::NativeWindowRect(spin->Handle()), platform::RectOf(8, 20, 81, 22));
   EXPECT_EQ(spin->ClientWidth(), 77);
   EXPECT_EQ(spin->ClientHeight(), 18);
-  EXPECT_EQ(platform::NativeWindowRect(spin->SpinButton()->Handle()), platform::RectOf(61, 0, 15, 17));
+  EXPECT_EQ(platform::NativeWindowRect(spin->SpinButton()->Handle()),
+            platform::RectOf(61, 0, 15, 17));
   EXPECT_EQ(spin->SpinButton()->UpButton()->BoundsRect(), platform::RectOf(0, 0, 15, 8));
   EXPECT_EQ(spin->SpinButton()->DownButton()->BoundsRect(), platform::RectOf(0, 7, 15, 10));
   EXPECT_EQ(spin->EditRect(), (platform::Rect{0, 0, 60, 19}));

@@ -49,11 +49,12 @@ TEST_P(Reading, ValueClampsTheTextsNumberBeepsWhenUnreadableAndNeverTouchesTheTe
   EXPECT_TRUE(changes.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(FieldOfView, Reading,
-                         ::testing::Values(ReadCase{"Above", "150", 120, 0}, ReadCase{"Below", "1", 5, 0},
-                                           ReadCase{"Inside", "60", 60, 0}, ReadCase{"Letters", "abc", 45, 1},
-                                           ReadCase{"Empty", "", 45, 0}, ReadCase{"FarBelow", "-1e300", 5, 0}),
-                         testcases::CaseName());
+INSTANTIATE_TEST_SUITE_P(
+    FieldOfView, Reading,
+    ::testing::Values(ReadCase{"Above", "150", 120, 0}, ReadCase{"Below", "1", 5, 0},
+                      ReadCase{"Inside", "60", 60, 0}, ReadCase{"Letters", "abc", 45, 1},
+                      ReadCase{"Empty", "", 45, 0}, ReadCase{"FarBelow", "-1e300", 5, 0}),
+    testcases::CaseName());
 
 TEST_F(SpinFixture, WithACommaSeparatorBothCommaAndDotReadAsTheDecimalPoint) {
   controls::SetDecimalSeparator(',');
@@ -181,14 +182,15 @@ TEST_P(Stepping, WritesValuePlusOrMinusIncrementClamped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Stepping,
-    ::testing::Values(StepCase{"NoRangeGoesNegative", 0, 0, 0, 0.5, 15, "0.0", false, "-0.5", 1, 0},
-                      StepCase{"UpAtTheTopBound", 0, 10000, 10, 0.5, 15, "10000", true, "10000", 0, 0},
-                      StepCase{"DownAtTheBottomBound", 0, 10000, 10, 0.5, 15, "0", false, "0", 0, 0},
-                      StepCase{"UpToTheTopBound", 0, 10000, 10, 0.5, 15, "9999.8", true, "10000", 1, 0},
-                      StepCase{"UpFromAboveTheRange", 0, 10000, 10, 0.5, 15, "20000", true, "10000", 1, 0},
-                      StepCase{"UnreadableStepsFromErrValue", 5, 120, 45, 0.5, 15, "abc", true, "45.5", 1, 1},
-                      StepCase{"FractionStep", 0, 0, 0, 0.1, 15, "0.2", true, "0.3", 1, 0},
-                      StepCase{"StepLostInTheDisplay", 0, 0, 0, 0.04, 2, "1", true, "1", 0, 0}),
+    ::testing::Values(
+        StepCase{"NoRangeGoesNegative", 0, 0, 0, 0.5, 15, "0.0", false, "-0.5", 1, 0},
+        StepCase{"UpAtTheTopBound", 0, 10000, 10, 0.5, 15, "10000", true, "10000", 0, 0},
+        StepCase{"DownAtTheBottomBound", 0, 10000, 10, 0.5, 15, "0", false, "0", 0, 0},
+        StepCase{"UpToTheTopBound", 0, 10000, 10, 0.5, 15, "9999.8", true, "10000", 1, 0},
+        StepCase{"UpFromAboveTheRange", 0, 10000, 10, 0.5, 15, "20000", true, "10000", 1, 0},
+        StepCase{"UnreadableStepsFromErrValue", 5, 120, 45, 0.5, 15, "abc", true, "45.5", 1, 1},
+        StepCase{"FractionStep", 0, 0, 0, 0.1, 15, "0.2", true, "0.3", 1, 0},
+        StepCase{"StepLostInTheDisplay", 0, 0, 0, 0.04, 2, "1", true, "1", 0, 0}),
     testcases::CaseName());
 
 TEST_F(SpinFixture, UpAndDownKeysStepFirstAndAreNeverConsumed) {
@@ -243,8 +245,9 @@ TEST_P(WheelSteps, OneStepPerEventWhateverTheDelta) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Deltas, WheelSteps,
-                         ::testing::Values(WheelCase{120, "1.5"}, WheelCase{240, "1.5"}, WheelCase{1, "1.5"},
-                                           WheelCase{-120, "0.5"}, WheelCase{-480, "0.5"}, WheelCase{0, "1"}));
+                         ::testing::Values(WheelCase{120, "1.5"}, WheelCase{240, "1.5"},
+                                           WheelCase{1, "1.5"}, WheelCase{-120, "0.5"},
+                                           WheelCase{-480, "0.5"}, WheelCase{0, "1"}));
 
 TEST_F(SpinFixture, RepeatedStepsLostInTheDisplayNeverMove) {
   spin->SetPrecision(2);

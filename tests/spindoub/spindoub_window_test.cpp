@@ -29,7 +29,8 @@ class RecordingSpin : public controls::TDoubSpin {
  public:
   RecordingSpin() : TDoubSpin(nullptr) {}
   void WndProc(platform::Message& m) override {
-    if (m.msg == platform::kEmSetRectNp) requested.push_back(*reinterpret_cast<const platform::Rect*>(m.lParam));
+    if (m.msg == platform::kEmSetRectNp)
+      requested.push_back(*reinterpret_cast<const platform::Rect*>(m.lParam));
     TDoubSpin::WndProc(m);
   }
   std::vector<platform::Rect> requested;
@@ -132,12 +133,14 @@ TEST_F(SpinWindow, TheLayoutFollowsTheRuleWithTheRealMetrics) {
   SendMessageA(Edit(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&real));
   ASSERT_FALSE(spin->requested.empty());
   const platform::Rect request = spin->requested.back();
-  std::cout << "font line " << fontLine << ", system line " << systemLine << ", thin border " << border
-            << ", new style " << platform::NewStyleControls() << ", minimum height " << spin->MinimumHeight() << "\n"
-            << "outer " << wintest::Describe(outer) << ", client " << wintest::Describe(client) << "\n"
+  std::cout << "font line " << fontLine << ", system line " << systemLine << ", thin border "
+            << border << ", new style " << platform::NewStyleControls() << ", minimum height "
+            << spin->MinimumHeight() << "\n"
+            << "outer " << wintest::Describe(outer) << ", client " << wintest::Describe(client)
+            << "\n"
             << "pair " << wintest::Describe(pairRect) << ", text area asked "
-            << wintest::Describe(request) << ", EM_GETRECT (" << real.left << "," << real.top << ")-(" << real.right
-            << "," << real.bottom << ")\n";
+            << wintest::Describe(request) << ", EM_GETRECT (" << real.left << "," << real.top
+            << ")-(" << real.right << "," << real.bottom << ")\n";
 
   // The height: the font fit of the edit, raised to the minimum.
   EXPECT_EQ(outer.Width(), 81);
@@ -148,7 +151,8 @@ TEST_F(SpinWindow, TheLayoutFollowsTheRuleWithTheRealMetrics) {
   EXPECT_EQ(pairRect, platform::RectOf(outer.Width() - w - 5, 0, w, outer.Height() - 5));
   const int up = pairRect.Height() / 2;
   EXPECT_EQ(spin->SpinButton()->UpButton()->BoundsRect(), platform::RectOf(0, 0, w, up));
-  EXPECT_EQ(spin->SpinButton()->DownButton()->BoundsRect(), platform::RectOf(0, up - 1, w, pairRect.Height() - up + 1));
+  EXPECT_EQ(spin->SpinButton()->DownButton()->BoundsRect(),
+            platform::RectOf(0, up - 1, w, pairRect.Height() - up + 1));
   EXPECT_EQ(request, (platform::Rect{0, 0, client.Width() - w - 2, client.Height() + 1}));
   // The edit may trim the area it is given (margins, whole lines), never widen it.
   EXPECT_LE(real.right, request.right);
