@@ -1,3 +1,8 @@
+// Number text, both ways: writing (FormatGeneral, FormatText, IntegerText) and reading
+// (ParseDecimal, ParseInteger). One file on purpose: the reader must accept exactly what the
+// writer writes, in the same grammar, and the two are read and changed together; the exact
+// conversions they rest on are in exact_decimal.cpp and big_integer.cpp.
+
 #include "controls/number_text.h"
 
 #include <algorithm>

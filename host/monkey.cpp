@@ -1,3 +1,9 @@
+// The random session's runner (see monkey.h). One file on purpose: every action and every check
+// reads and updates the same model of what the window, the fields, the clipboard and the
+// settings file should hold, and splitting the actions from the checks would spread that model
+// over several files. The rules the checks compute with are pure functions in monkey_rules.cpp;
+// the child process and the search for the shortest failing prefix are at the end.
+
 #include "host/monkey.h"
 
 #include <windows.h>

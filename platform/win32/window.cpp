@@ -1,3 +1,8 @@
+// The Win32 side of platform/window.h: windows made from NativeWindowParams, the window classes
+// this module registers, messages, places and sizes, focus, capture, timers and the message loop,
+// one short function for each declaration there. One file, as the header is one interface; the
+// offscreen window system implements the same declarations in platform/offscreen/window.cpp.
+
 #include "platform/window.h"
 
 #include <windows.h>
