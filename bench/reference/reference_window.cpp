@@ -5,13 +5,17 @@
 // system's STATIC, BUTTON and EDIT under the plug-in's class names), the same styles, extended
 // styles, places, sizes, texts and fonts, the same painting. A click on "Calculate" asks the host
 // for the image, its width and the two points, reads both fields, computes L and shows it in the
-// result label, which sizes itself to its text.
+// result label, which sizes itself to its text, and puts the result's details into the system's
+// tooltip over the label and its frame (made at the first result, brought up to date at each
+// one after it).
 //
 // What the plug-in does beyond that is left out, because neither a first activation nor a click
-// needs it: the fields do not filter or step, the arrows do not repeat, and the fields' texts are
-// read from "measure.ini" but never written back. Nothing of the project is linked in.
+// needs it: the fields do not filter or step, the arrows do not repeat, there is no copy menu,
+// and the fields' texts are read from "measure.ini" but never written back. Nothing of the
+// project is linked in.
 
 #include <windows.h>
+#include <commctrl.h>
 
 #include <cmath>
 #include <cstdint>
@@ -53,6 +57,7 @@ struct State {
   HWND result = nullptr;
   HWND button = nullptr;
   HWND focus = nullptr;
+  HWND tip = nullptr;
   HFONT windowFont = nullptr;
   HFONT buttonFont = nullptr;
   HFONT resultFont = nullptr;
@@ -134,6 +139,42 @@ void ShowError(const char* message) {
   MessageBoxA(state.owner, message, "Error", MB_OK | MB_ICONERROR | MB_TASKMODAL | MB_TOPMOST);
 }
 
+// The details the result's tooltip shows, over the result label and its frame.
+void ShowDetails(const char* text) {
+  if (state.tip == nullptr) {
+    INITCOMMONCONTROLSEX common{sizeof common, ICC_BAR_CLASSES};
+    InitCommonControlsEx(&common);
+    state.tip = CreateWindowExA(WS_EX_TOPMOST | WS_EX_TOOLWINDOW, TOOLTIPS_CLASSA, nullptr,
+                                WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0, state.form,
+                                nullptr, Module(), nullptr);
+    if (state.tip == nullptr) {
+      return;
+    }
+    SendMessageA(state.tip, TTM_SETMAXTIPWIDTH, 0, 400);
+  }
+  RECT label;
+  GetWindowRect(state.result, &label);
+  MapWindowPoints(nullptr, state.form, reinterpret_cast<POINT*>(&label), 2);
+  const RECT places[2] = {label, kBevel};
+  const bool added = SendMessageA(state.tip, TTM_GETTOOLCOUNT, 0, 0) != 0;
+  for (UINT i = 0; i < 2; ++i) {
+    TOOLINFOA tool{};
+    tool.cbSize = sizeof tool;
+    tool.uFlags = TTF_SUBCLASS;
+    tool.hwnd = state.form;
+    tool.uId = i + 1;
+    tool.rect = places[i];
+    tool.lpszText = const_cast<char*>(text);
+    const auto info = reinterpret_cast<LPARAM>(&tool);
+    if (added) {
+      SendMessageA(state.tip, TTM_NEWTOOLRECTA, 0, info);
+      SendMessageA(state.tip, TTM_UPDATETIPTEXTA, 0, info);
+    } else {
+      SendMessageA(state.tip, TTM_ADDTOOLA, 0, info);
+    }
+  }
+}
+
 void Calculate() {
   const HostServiceProc host = state.service;
   if (host == nullptr) {
@@ -190,6 +231,22 @@ void Calculate() {
     SetWindowPos(state.result, nullptr, 0, 0, size.cx, size.cy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
+
+  char details[256];
+  if (pixels == 0) {
+    std::snprintf(details, sizeof details,
+                  "%s\r\np = 0 px of W = %d px\r\nD = %.15G, F = %.15G\xB0\r\n"
+                  "The two points coincide.",
+                  text, static_cast<int>(width), static_cast<double>(distance),
+                  static_cast<double>(halfAngle * 2));
+  } else {
+    std::snprintf(details, sizeof details,
+                  "%s \xB1 %.2G\r\np = %.5G px of W = %d px\r\nD = %.15G, F = %.15G\xB0\r\n"
+                  "\xB1: each point one pixel off",
+                  text, length * 2 / pixels, pixels, static_cast<int>(width),
+                  static_cast<double>(distance), static_cast<double>(halfAngle * 2));
+  }
+  ShowDetails(details);
 }
 
 LRESULT CALLBACK FormProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -243,6 +300,7 @@ LRESULT CALLBACK FormProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_NCDESTROY:
       state.form = nullptr;
+      state.tip = nullptr;  // went with the form, its owner
       state.focus = nullptr;
       state.shown = false;
       break;
