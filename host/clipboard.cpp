@@ -1,6 +1,6 @@
 #include "host/clipboard.h"
 
-#include <cstring>
+#include "platform/clipboard.h"
 
 namespace host {
 
@@ -18,17 +18,8 @@ std::string ClipboardText(HWND owner) {
   return text;
 }
 
-void PutOnClipboard(HWND owner, const std::string& text) {
-  if (!OpenClipboard(owner)) {
-    return;
-  }
-  EmptyClipboard();
-  if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
-    std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-    GlobalUnlock(memory);
-    SetClipboardData(CF_TEXT, memory);
-  }
-  CloseClipboard();
+bool PutOnClipboard(HWND owner, const std::string& text) {
+  return platform::PutTextOnClipboard(owner, text);
 }
 
 }  // namespace host

@@ -6,7 +6,6 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstring>
 #include <functional>
 #include <iostream>
 #include <string>
@@ -17,6 +16,7 @@
 #include "distance_field.h"
 #include "controls/spindoub.h"
 #include "framework/custom_edit.h"
+#include "host/clipboard.h"
 #include "host/key_input.h"
 #include "beep_hook.h"
 #include "platform/metrics.h"
@@ -39,26 +39,10 @@ class RecordingSpin : public controls::TDoubSpin {
 using spintest::DistanceField;
 
 void PutOnClipboard(HWND owner, const std::string& text) {
-  ASSERT_TRUE(OpenClipboard(owner));
-  EmptyClipboard();
-  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1);
-  std::memcpy(GlobalLock(memory), text.c_str(), text.size() + 1);
-  GlobalUnlock(memory);
-  SetClipboardData(CF_TEXT, memory);
-  CloseClipboard();
+  ASSERT_TRUE(host::PutOnClipboard(owner, text));
 }
 
-std::string ClipboardText(HWND owner) {
-  std::string text;
-  if (OpenClipboard(owner)) {
-    if (HANDLE data = GetClipboardData(CF_TEXT)) {
-      text = static_cast<const char*>(GlobalLock(data));
-      GlobalUnlock(data);
-    }
-    CloseClipboard();
-  }
-  return text;
-}
+using host::ClipboardText;
 
 class SpinWindow : public ::testing::Test {
  protected:
