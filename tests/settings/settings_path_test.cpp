@@ -43,8 +43,11 @@ class BesideTheExecutableTest : public testing::Test {
     std::filesystem::remove_all(path_, ignored);
   }
 
-  const std::string name_ =
-      "settings-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".ini";
+  // One name per test: ctest runs the tests of this fixture at the same time, each in a process
+  // of its own, beside the same executable.
+  const std::string name_ = std::string("settings-test-") +
+                            ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                            ".ini";
   const std::string path_ = (ExecutableFolder() / name_).string();
 };
 
