@@ -30,8 +30,9 @@ double Clamp(double x, const Range& range) {
 bool AcceptsCharacter(char key, char separator, bool editorEnabled) {
   const auto code = static_cast<unsigned char>(key);
   const bool control = code < 32;
+  const bool layout = code == '\t' || code == '\n' || code == '\r';
   const bool accepted = key == '-' || key == '.' || (key >= '0' && key <= '9') ||
-                        key == separator || (control && code != 13);
+                        key == separator || (control && !layout);
   if (!editorEnabled) {
     return accepted && control && code != 8;
   }

@@ -21,8 +21,10 @@ struct Range {
 double Clamp(double x, const Range& range);
 
 // AcceptsKey: '-', '.', the digits, the decimal separator and the control characters below 32
-// except Return (13); with the editor disabled only those control characters other than
-// Backspace (8).
+// except those that the field's multi-line edit would turn into layout: Tab (9, also Ctrl+I),
+// line feed (10: Ctrl+Enter, Ctrl+J) and Return (13). A tab or a line break in the text would
+// make it unreadable while its visible line still shows the number. With the editor disabled
+// only those control characters other than Backspace (8).
 bool AcceptsCharacter(char key, char separator, bool editorEnabled);
 
 // TextNumber: the text's first 100 characters, the decimal separator read as '.', read by

@@ -323,6 +323,10 @@ class TWinControl : public TControl, private platform::MessageTarget {
   // window, in order.
   void Paint(platform::PaintSession& session) override;
 
+  // The window went without the control asking (its owner or parent window was destroyed, or
+  // somebody destroyed it): called after its last message, when nothing of the window is left.
+  virtual void WindowLost() {}
+
  private:
   friend class TControl;
   // platform::MessageTarget
@@ -348,6 +352,7 @@ class TWinControl : public TControl, private platform::MessageTarget {
   bool ownClass_ = false;
   bool tabStop_ = false;
   TControl* mouseControl_ = nullptr;  // the child control holding the mouse from press to release
+  bool destroyingHandle_ = false;     // DestroyHandle is taking the window away
   char droppedChar_ = 0;              // the character of a key taken by DialogKey
 };
 

@@ -45,6 +45,7 @@ TCustomForm::TCustomForm(TComponent* owner, std::string windowClassName)
 
 TCustomForm::~TCustomForm() {
   BeforeDestruction();
+  releasePending_ = false;  // the form is going: its window's end is no lost request
   for (TCustomForm** link = &firstWaiting; *link != nullptr; link = &(*link)->nextWaiting_) {
     if (*link == this) {
       *link = nextWaiting_;
@@ -136,7 +137,7 @@ void TCustomForm::CreateWnd() {
     SetBounds(Left(), Top(), Width() + wanted.Width() - got.Width(),
               Height() + wanted.Height() - got.Height());
   }
-  if (releasePending_) {
+  if (releasePending_ && !releaseWaits_) {
     // A request posted to an earlier window of the form went with it.
     platform::PostNativeMessage(window, kCmRelease, 0, 0);
   }
@@ -205,12 +206,36 @@ void TCustomForm::Release() {
   platform::PostNativeMessage(Handle(), kCmRelease, 0, 0);
 }
 
+void TCustomForm::WaitForOutermostHandler() {
+  if (!releaseWaits_) {
+    releaseWaits_ = true;
+    nextWaiting_ = firstWaiting;
+    firstWaiting = this;
+    AfterOutermostHandler(&TCustomForm::PostWaitingReleases);
+  }
+}
+
 void TCustomForm::PostWaitingReleases() {
   while (TCustomForm* form = firstWaiting) {
     firstWaiting = form->nextWaiting_;
     form->releaseWaits_ = false;
+    if (!form->HandleAllocated()) {
+      form->Free();  // its window went meanwhile, and no handler of it runs any more
+      continue;
+    }
     platform::PostNativeMessage(form->HandleIfAllocated(), kCmRelease, 0, 0);
   }
+}
+
+void TCustomForm::WindowLost() {
+  if (!releasePending_) {
+    return;  // kept, to be given a new window when it is shown again
+  }
+  if (HandlerDepth() == 0) {
+    Free();  // called last for the window: nothing of this form is touched after
+    return;
+  }
+  WaitForOutermostHandler();
 }
 
 void TCustomForm::BeforeDestruction() {
@@ -276,16 +301,20 @@ void TCustomForm::WndProc(Message& m) {
       // that a loop inside a handler dispatched waits: that handler may belong to this form.
       if (releasePending_) {
         if (HandlerDepth() > 1) {
-          if (!releaseWaits_) {
-            releaseWaits_ = true;
-            nextWaiting_ = firstWaiting;
-            firstWaiting = this;
-            AfterOutermostHandler(&TCustomForm::PostWaitingReleases);
-          }
+          WaitForOutermostHandler();
           return;
         }
         Free();  // the form is gone: nothing of it may be touched from here on
       }
+      return;
+    case platform::kWmQueryEndSession:
+      m.result = 1;  // the session may end; nothing is asked of the user
+      return;
+    case platform::kWmEndSession:
+      if (m.wParam != 0) {
+        RunDestroyEvent();
+      }
+      m.result = 0;
       return;
     case platform::kWmActivate: {
       const bool minimised = platform::HighWord(m.wParam) != 0;

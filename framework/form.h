@@ -16,6 +16,13 @@
 //    framework's handlers dispatches (a message box's during a click, a menu's) waits until the
 //    outermost handler has returned and is then posted again. CancelRelease takes a pending
 //    request back. A form that has no window yet is given one (hidden) to post the request to.
+//    When the system takes the window away while a request is pending (its owner window was
+//    destroyed), the request is lost with the window: the form is then destroyed as soon as no
+//    handler of the framework runs any more. Nothing is ever posted without a window (that would
+//    be a message to the thread, the host's).
+//  - When the user's session ends (WM_ENDSESSION), the process may be ended without any further
+//    notice: OnDestroy runs then, once, touching no window (as when the process ends). The
+//    question before (WM_QUERYENDSESSION) is answered yes at once.
 //  - Free hides the form, runs OnDestroy (every control still exists and holds its state) and
 //    destroys the form with its controls and windows. The release request, the application's
 //    teardown and every other way this framework destroys a form go through Free. A form deleted
@@ -110,8 +117,11 @@ class TCustomForm : public TWinControl {
   void CreateWnd() override;
   void WndProc(platform::Message& message) override;
   bool DialogKey(unsigned key, TShiftState shift) override;
+  void WindowLost() override;
 
  private:
+  // Keeps the release request until the outermost handler has returned.
+  void WaitForOutermostHandler();
   void PlaceOnScreen();
   void FocusFirstControl();
   void Activated(bool active);

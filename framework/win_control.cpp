@@ -65,7 +65,9 @@ void TWinControl::DestroyHandle() {
   if (handle_ == nullptr) {
     return;
   }
+  destroyingHandle_ = true;
   platform::DestroyNativeWindow(handle_);
+  destroyingHandle_ = false;
   handle_ = nullptr;
   mouseControl_ = nullptr;
 }
@@ -241,6 +243,9 @@ void TWinControl::HandleAttached(platform::WindowHandle window) { handle_ = wind
 void TWinControl::HandleDetached() {
   handle_ = nullptr;
   mouseControl_ = nullptr;
+  if (!destroyingHandle_) {
+    WindowLost();  // the last thing done for the window: the control may go here
+  }
 }
 
 void TWinControl::InsertControl(TControl* control) {

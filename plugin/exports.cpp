@@ -3,19 +3,21 @@
 #include <windows.h>
 
 #include "platform/floating_point.h"
+#include "platform/library_lifetime.h"
 #include "plugin/library_state.h"
 
 // No exception may leave the DLL: the host is not C++ and cannot catch it, so it would end the
 // host's process. A call that fails that way is abandoned with a beep.
 //
-// Nor may a floating-point trap: every entry runs under the host's floating-point environment
-// with its exceptions masked, and hands the environment back as it found it (the window
-// procedure does the same for every message).
+// Every call is an entry into the library (platform/library_lifetime.h): it runs under the host's
+// floating-point environment with its exceptions masked and hands the environment back as it
+// found it, so that no floating-point trap ends the host either (the window procedure does the
+// same for every message).
 extern "C" {
 
 std::int32_t MEASURE_STDCALL pi_initialize(measure::HostServiceProc service, char* nameBuffer,
                                            char* descriptionBuffer, void* hostWindow) {
-  const platform::HostEnvironmentScope hostEnvironment;
+  const platform::EntryScope entry;
   try {
     return plugin::Initialize(service, nameBuffer, descriptionBuffer, hostWindow);
   } catch (...) {
@@ -24,7 +26,7 @@ std::int32_t MEASURE_STDCALL pi_initialize(measure::HostServiceProc service, cha
 }
 
 void MEASURE_STDCALL pi_activate(std::int32_t, std::int32_t) {
-  const platform::HostEnvironmentScope hostEnvironment;
+  const platform::EntryScope entry;
   try {
     plugin::Activate();
   } catch (...) {
@@ -33,7 +35,7 @@ void MEASURE_STDCALL pi_activate(std::int32_t, std::int32_t) {
 }
 
 void MEASURE_STDCALL pi_finalize(std::int32_t) {
-  const platform::HostEnvironmentScope hostEnvironment;
+  const platform::EntryScope entry;
   try {
     plugin::Finalize();
   } catch (...) {

@@ -101,6 +101,9 @@ void Character(Window& w, unsigned char c) {
     case '\n':
       if (Multiline(w) && !ReadOnly(w)) ReplaceSelection(w, "\r\n", true);
       return;
+    case '\t':
+      if (Multiline(w) && !ReadOnly(w)) ReplaceSelection(w, "\t", true);
+      return;
     default:
       if (!ReadOnly(w) && c >= 32 && c != 127) {
         ReplaceSelection(w, std::string(1, static_cast<char>(c)), true);

@@ -830,4 +830,7 @@ void ProcessPendingMessages() {
   offscreen::PaintWaiting();
 }
 
+// One thread owns every window here.
+void RunOnWindowThread(WindowHandle, void (*task)()) { task(); }
+
 }  // namespace platform

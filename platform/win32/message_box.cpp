@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/library_lifetime.h"
+
 namespace platform {
 
 static_assert(kMessageBoxOk == MB_OK && kMessageBoxIconError == MB_ICONERROR &&
@@ -14,6 +16,7 @@ int ShowMessageBox(WindowHandle owner, const std::string& text, const std::strin
   if (window != nullptr && !IsWindow(window)) {
     window = nullptr;
   }
+  const ModalLoopScope loop;
   return MessageBoxA(window, text.c_str(), caption.c_str(), static_cast<UINT>(flags));
 }
 

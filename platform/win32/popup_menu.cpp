@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "platform/library_lifetime.h"
+
 namespace platform {
 
 int TrackPopupMenuAt(WindowHandle owner, int x, int y, const std::vector<PopupMenuItem>& items) {
@@ -17,6 +19,7 @@ int TrackPopupMenuAt(WindowHandle owner, int x, int y, const std::vector<PopupMe
   // A menu whose owner is not the foreground window stays open when the user clicks elsewhere.
   HWND window = static_cast<HWND>(owner);
   SetForegroundWindow(window);
+  const ModalLoopScope loop;
   const BOOL chosen = TrackPopupMenu(
       menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_RIGHTBUTTON | TPM_RETURNCMD | TPM_NONOTIFY, x, y, 0,
       window, nullptr);

@@ -8,13 +8,15 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <atomic>
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "platform/floating_point.h"
+#include "platform/library_lifetime.h"
 #include "platform/tool_tips.h"
 #include "platform/window_styles.h"
 #include "platform/win32/font_cache.h"
@@ -27,6 +29,7 @@ static_assert(kWmSize == WM_SIZE && kWmActivate == WM_ACTIVATE && kWmSetFocus ==
 static_assert(kWmKillFocus == WM_KILLFOCUS && kWmEnable == WM_ENABLE && kWmSetText == WM_SETTEXT);
 static_assert(kWmGetText == WM_GETTEXT && kWmGetTextLength == WM_GETTEXTLENGTH);
 static_assert(kWmPaint == WM_PAINT && kWmClose == WM_CLOSE && kWmEraseBkgnd == WM_ERASEBKGND);
+static_assert(kWmQueryEndSession == WM_QUERYENDSESSION && kWmEndSession == WM_ENDSESSION);
 static_assert(kWmShowWindow == WM_SHOWWINDOW && kWmCancelMode == WM_CANCELMODE);
 static_assert(kWmSetFont == WM_SETFONT && kWmGetFont == WM_GETFONT);
 static_assert(kWmWindowPosChanged == WM_WINDOWPOSCHANGED && kWmNotify == WM_NOTIFY);
@@ -244,12 +247,23 @@ ClassRegistry& Classes() {
   return registry;
 }
 
-// Every message runs under the host's floating-point environment with its exceptions masked (see
-// platform/floating_point.h).
+// The task RunOnWindowThread hands to the window's thread while it waits for it; a message from
+// anybody else finds none.
+std::atomic<void (*)()> taskForWindowThread{nullptr};
+constexpr UINT kRunTaskMessage = WM_APP + 0x3F00;
+
+// Every message is an entry into the library (platform/library_lifetime.h): it runs under the
+// host's floating-point environment with its exceptions masked (platform/floating_point.h).
 LRESULT CALLBACK FrameworkWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-  const HostEnvironmentScope hostEnvironment;
+  const EntryScope entry;
   if (msg == WM_SETTINGCHANGE || msg == WM_DISPLAYCHANGE || msg == WM_DPICHANGED) {
     KnownFrames().clear();
+  }
+  if (msg == kRunTaskMessage) {
+    if (void (*task)() = taskForWindowThread.exchange(nullptr)) {
+      task();  // it may destroy this very window: nothing of it is looked at afterwards
+    }
+    return 0;
   }
   Binding* binding = BindingOf(window);
   if (binding == nullptr && pending.target != nullptr) {
@@ -324,6 +338,13 @@ LResult DefaultHandling(WindowHandle window, Message& message) {
   HWND hwnd = Hwnd(window);
   const Binding* binding = BindingOf(hwnd);
   WNDPROC original = binding != nullptr ? binding->original : Classes().OriginalOf(hwnd);
+  // The system's handling of these may run a modal loop: the system menu, moving or sizing by the
+  // caption, the close button's tracking, an edit's context menu.
+  std::optional<ModalLoopScope> loop;
+  if (message.msg == WM_SYSCOMMAND || message.msg == WM_CONTEXTMENU ||
+      message.msg == WM_NCLBUTTONDOWN || message.msg == WM_NCRBUTTONDOWN) {
+    loop.emplace();
+  }
   message.result = static_cast<LResult>(CallWindowProcA(original, hwnd, message.msg,
                                                         static_cast<WPARAM>(message.wParam),
                                                         static_cast<LPARAM>(message.lParam)));
@@ -352,6 +373,10 @@ LResult SendNativeMessage(WindowHandle window, unsigned msg, WParam wParam, LPar
 }
 
 bool PostNativeMessage(WindowHandle window, unsigned msg, WParam wParam, LParam lParam) {
+  // Posted to no window, a message would go to the calling thread's queue: the host's.
+  if (window == nullptr) {
+    return false;
+  }
   return PostMessageA(Hwnd(window), msg, static_cast<WPARAM>(wParam),
                       static_cast<LPARAM>(lParam)) != 0;
 }
@@ -517,6 +542,21 @@ void SetNativeFont(WindowHandle window, const FontDescription& font, bool redraw
     SendMessageA(Hwnd(window), WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(font)),
                  redraw ? TRUE : FALSE);
   }
+}
+
+void RunOnWindowThread(WindowHandle window, void (*task)()) {
+  HWND hwnd = Hwnd(window);
+  if (hwnd == nullptr || !IsWindow(hwnd) || WindowOfCallingThread(window)) {
+    task();
+    return;
+  }
+  // A thread that does not answer within the time may still run the task later: it is not run
+  // here as well.
+  constexpr UINT kAnswerMs = 10000;
+  taskForWindowThread.store(task);
+  DWORD_PTR ignored = 0;
+  SendMessageTimeoutA(hwnd, kRunTaskMessage, 0, 0, SMTO_NORMAL, kAnswerMs, &ignored);
+  taskForWindowThread.store(nullptr);
 }
 
 void ProcessPendingMessages() {

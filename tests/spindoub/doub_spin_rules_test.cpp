@@ -170,7 +170,7 @@ void PrintTo(const KeyCase& c, std::ostream* os) { *os << "char " << c.code; }
 
 class AcceptsCharacter : public ::testing::TestWithParam<KeyCase> {};
 
-TEST_P(AcceptsCharacter, NumberCharactersAndControlCharactersExceptReturn) {
+TEST_P(AcceptsCharacter, NumberCharactersAndControlCharactersExceptLayout) {
   const KeyCase& c = GetParam();
   const char key = static_cast<char>(c.code);
   EXPECT_EQ(rules::AcceptsCharacter(key, '.', true), c.acceptedWhenEditable);
@@ -185,9 +185,11 @@ INSTANTIATE_TEST_SUITE_P(Characters, AcceptsCharacter,
                                            KeyCase{' ', false, false}, KeyCase{'a', false, false},
                                            KeyCase{127, false, false}, KeyCase{200, false, false},
                                            KeyCase{13, false, false}, KeyCase{8, true, false},
-                                           KeyCase{9, true, true}, KeyCase{27, true, true},
-                                           KeyCase{1, true, true}, KeyCase{22, true, true},
-                                           KeyCase{0, true, true}));
+                                           KeyCase{9, false, false}, KeyCase{10, false, false},
+                                           KeyCase{11, true, true}, KeyCase{27, true, true},
+                                           KeyCase{1, true, true}, KeyCase{3, true, true},
+                                           KeyCase{22, true, true}, KeyCase{24, true, true},
+                                           KeyCase{26, true, true}, KeyCase{0, true, true}));
 
 TEST(AcceptsCharacter, TheDecimalSeparatorIsAcceptedBesideTheDot) {
   EXPECT_TRUE(rules::AcceptsCharacter(',', ',', true));

@@ -129,6 +129,18 @@ TEST_F(SpinFixture, ARefusedCharacterIsDroppedWithABeepAndNeverReachesOnKeyPress
   EXPECT_EQ(spin->Text(), "12.");
 }
 
+TEST_F(SpinFixture, CharactersTheMultiLineEditWouldLayOutNeverReachIt) {
+  // Tab (Ctrl+I), line feed (Ctrl+Enter, Ctrl+J) and Return: the field's edit is multi-line, and
+  // would take them into the text as a tab or a line break behind the number.
+  SetTextQuietly("15.5");
+  spin->SelectAll();
+  Type("\t\n\r");
+  EXPECT_EQ(spin->Text(), "15.5");
+  EXPECT_EQ(pressed, "");
+  EXPECT_EQ(offscreen::Beeps(), 3);
+  EXPECT_EQ(spin->Value(), 15.5);
+}
+
 TEST_F(SpinFixture, WithTheEditorDisabledDigitsAndBackspaceAreRefused) {
   SetTextQuietly("12");
   spin->SetEditorEnabled(false);
@@ -136,7 +148,7 @@ TEST_F(SpinFixture, WithTheEditorDisabledDigitsAndBackspaceAreRefused) {
   EXPECT_EQ(spin->Text(), "12");
   EXPECT_EQ(offscreen::Beeps(), 2);
   EXPECT_EQ(pressed, "");
-  EXPECT_TRUE(spin->AcceptsKey('\t'));
+  EXPECT_FALSE(spin->AcceptsKey('\t'));
   EXPECT_TRUE(spin->AcceptsKey('\x1B'));
   // The arrows, the keys and the wheel still step.
   Key(platform::kVkUp);
