@@ -20,6 +20,15 @@
 //                                   chooses "Copy result", "Copy details" or nothing (after
 //                                   holding the menu open MS milliseconds)
 //   clipboard                       prints the clipboard's text
+//   in-loop LOOP STEP[,STEP...]     opens one of the plug-in's modal loops as a user would: box
+//                                   (the error box of Calculate with no image open), menu (the
+//                                   result's copy menu), field-menu (the distance field's own
+//                                   context menu), move (moving the window by its caption),
+//                                   system-menu (the window's system menu); while it runs, the
+//                                   host's timer runs the STEPs (commands without blanks, such
+//                                   as finalize and unload), and then the loop is ended; prints
+//                                   "loop ended" once control is back
+//   module                          prints whether the plug-in's module is still mapped
 //   screenshot PATH                 saves the window as a 24-bit BMP file
 //   points [X,Y ...] | image | no-image | width N | fail-point I | deliver-all
 //                                   change what the host serves

@@ -44,6 +44,7 @@ class Session {
   ~Session();
 
   HWND MainWindowHandle() const { return static_cast<HWND>(mainWindow_.Handle()); }
+  const std::string& PluginPath() const { return pluginPath_; }
   Scene& CurrentScene() { return scene_; }
 
   // Loads the library; false (and Error() says why) when it or its entry points are missing.
