@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 namespace host {
 namespace {
 
@@ -33,15 +35,36 @@ MainWindow::MainWindow() {
                             nullptr);
 }
 
-MainWindow::~MainWindow() {
+MainWindow::~MainWindow() { Destroy(); }
+
+void MainWindow::Destroy() {
   if (handle_ != nullptr) {
     DestroyWindow(static_cast<HWND>(handle_));
+    handle_ = nullptr;
   }
 }
+
+namespace {
+
+std::vector<unsigned>& ThreadMessages() {
+  static std::vector<unsigned> messages;
+  return messages;
+}
+
+void NoteThreadMessage(const MSG& message) {
+  if (message.hwnd == nullptr && message.message >= WM_APP) {
+    ThreadMessages().push_back(message.message);
+  }
+}
+
+}  // namespace
+
+std::vector<unsigned> TakeThreadMessages() { return std::exchange(ThreadMessages(), {}); }
 
 void DispatchPendingMessages() {
   MSG message;
   while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+    NoteThreadMessage(message);
     TranslateMessage(&message);
     DispatchMessageA(&message);
   }

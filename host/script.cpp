@@ -54,6 +54,18 @@ bool ReadPoint(const std::string& text, Point& point) {
 
 DWORD WINAPI ExitFromThread(LPVOID) { ExitProcess(0); }
 
+std::vector<HWND> ThreadTopLevelWindows() {
+  std::vector<HWND> windows;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND window, LPARAM list) {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
 // Splits "a,b c,d" at the commas.
 std::vector<std::string> CommaList(const std::string& text) {
   std::vector<std::string> items;
@@ -218,6 +230,10 @@ class Runner {
       session_.Finalize();
     } else if (command == "pump") {
       session_.Pump();
+      for (const unsigned message : TakeThreadMessages()) {
+        out_ << "a message posted to the host's thread: 0x" << std::hex << message << std::dec
+             << '\n';
+      }
     } else if (command == "wait") {
       std::int32_t ms = 0;
       if (words.size() != 2 || !ReadInt(words[1], ms) || ms < 0)
@@ -326,6 +342,26 @@ class Runner {
       scene.failingPoint = index;
     } else if (command == "deliver-all") {
       scene.failingPoint.reset();
+    } else if (command == "destroy-main-window") {
+      session_.DestroyMainWindow();
+    } else if (command == "end-session") {
+      // What the system does at logoff: asks every top-level window of the thread, then tells
+      // each that the session ends.
+      for (const bool ending : {false, true}) {
+        for (HWND top : ThreadTopLevelWindows()) {
+          const LRESULT answer = ending ? SendMessageA(top, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF)
+                                        : SendMessageA(top, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+          if (!ending && answer == 0) {
+            out_ << ClassNameOf(top) << " would block the logoff\n";
+          }
+        }
+      }
+      out_ << "session ended\n";
+    } else if (command == "terminate") {
+      // Ended from outside, as the system ends the programs of a session that ends: no library
+      // hears of it.
+      out_.flush();
+      TerminateProcess(GetCurrentProcess(), 0);
     } else if (command == "exit") {
       // Ends the process at once, as a host that quits without unloading the plug-in does.
       out_.flush();

@@ -4,7 +4,9 @@
 //
 //   load | unload                   LoadLibrary / FreeLibrary of the plug-in
 //   initialize | activate | finalize  the entry points
-//   pump                            the host's message loop dispatches what is waiting
+//   pump                            the host's message loop dispatches what is waiting; a message
+//                                   posted to the host's thread instead of a window, in the
+//                                   application's range, is printed
 //   wait MS                         the loop runs for MS milliseconds
 //   type distance|fov [TEXT]        selects the field's text and types TEXT (WM_CHAR)
 //   click                           clicks Calculate (BM_CLICK)
@@ -42,6 +44,13 @@
 //                                   it begins with
 //   codepage                        prints the process's ANSI code page
 //   echo TEXT                       prints TEXT
+//   destroy-main-window             the host closes its main window (the owner of the
+//                                   plug-in's windows)
+//   end-session                     logoff as the system makes it: WM_QUERYENDSESSION to every
+//                                   top-level window of the thread (an answer that would block
+//                                   is printed), then WM_ENDSESSION; prints "session ended"
+//   terminate                       the process is ended from outside (TerminateProcess): no
+//                                   library hears of it
 //   exit                            ends the process at once, without unloading the plug-in
 //   exit-from-thread                the same, from another thread while this one waits
 //

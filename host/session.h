@@ -44,6 +44,8 @@ class Session {
   ~Session();
 
   HWND MainWindowHandle() const { return static_cast<HWND>(mainWindow_.Handle()); }
+  // Closes the host's main window for good (its owned windows go with it).
+  void DestroyMainWindow() { mainWindow_.Destroy(); }
   const std::string& PluginPath() const { return pluginPath_; }
   Scene& CurrentScene() { return scene_; }
 
