@@ -2,7 +2,9 @@
 // host's program, and with faults while it saves: the window opens, its fields hold what the file
 // had that was valid (their design values otherwise), and when it goes the file holds exactly
 // the store's lines; when the file cannot be replaced, the window goes all the same, the old file
-// keeps its bytes and no temporary file is left.
+// keeps its bytes and no temporary file is left. Another process holding the file: while the
+// window opens (the stored values are shown, or, when they cannot be read, only what the user
+// changes is written later), and while it goes (the file is written in place).
 
 #include <gtest/gtest.h>
 #include <windows.h>
