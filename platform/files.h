@@ -26,7 +26,9 @@ class FileError : public std::exception {
 bool FileExists(const std::string& path);
 
 // The whole contents of the file, byte for byte (NUL bytes included). While it is being read,
-// other processes may read the file but not write it.
+// other processes may read, write, rename and delete the file (Windows), and a handle of another
+// process that does not share reading is waited out for a short while (about 0.4 s) before the
+// read fails.
 std::string ReadWholeFile(const std::string& path);
 
 // Creates the file, or replaces its whole contents, with `contents`. The bytes go to a new
@@ -36,8 +38,11 @@ std::string ReadWholeFile(const std::string& path);
 // file is being written no other process can open it.
 // Where the folder refuses new files but the file itself may be written (a program installed in
 // a protected folder), the file is written in place instead, from its start, and cut after the
-// new contents; nothing else is created. A write that fails part of the way then leaves the
-// file damaged.
+// new contents; nothing else is created. The same when the system refuses to put the temporary
+// file in the place of a file that another process holds open (Windows): the file is written in
+// place as far as that process lets others write, and the temporary file removed; a holder that
+// does not is waited out for a short while (about 0.4 s) before the write fails. A write in
+// place that fails part of the way leaves the file damaged.
 void WriteWholeFile(const std::string& path, std::string_view contents);
 
 }  // namespace platform

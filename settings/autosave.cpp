@@ -19,8 +19,6 @@ namespace {
 // What a component of none of the saved kinds holds; a value equal to it gets no line, so an edit
 // holding exactly this text is not saved either.
 constexpr std::string_view NoDataMarker = "%NoDaTa%";
-constexpr std::int32_t IntegerSlotTag = 9990;
-constexpr std::int32_t TextSlotTag = 9991;
 constexpr std::int32_t TagWindowSize = 99;
 // The most characters the system lets a user type into an edit that sets no limit of its own.
 constexpr std::size_t LongestTypedText = 32767;
@@ -124,6 +122,8 @@ DecodedNameKey DecodeNameKey(std::string_view line) {
 TAutoSave::TAutoSave(fw::TComponent* owner) : fw::TComponent(owner) {}
 
 void TAutoSave::LoadSettings(std::string_view fileName, fw::TComponent& container) noexcept {
+  loadFailed_ = false;
+  seenAfterFailedLoad_.reset();
   try {
     const std::string path = SettingsPath(fileName);
     if (!platform::FileExists(path)) {
@@ -144,14 +144,28 @@ void TAutoSave::SaveSettings(std::string_view fileName, fw::TComponent& containe
 }
 
 void TAutoSave::LoadFromFile(const std::string& path, fw::TComponent& container) {
-  // The whole file is read before the first line is applied.
-  const std::vector<std::string> lines = SplitLines(platform::ReadWholeFile(path));
+  loadFailed_ = false;
+  seenAfterFailedLoad_.reset();
+  try {
+    // The whole file is read before the first line is applied.
+    ApplyLines(SplitLines(platform::ReadWholeFile(path)), container);
+  } catch (...) {
+    // What the controls show now is not what is stored; a save may only write what changes
+    // from here. Marked failed first, so that nothing is written if what they hold cannot be
+    // taken.
+    loadFailed_ = true;
+    seenAfterFailedLoad_ = SavedLines(container);
+    throw;
+  }
+}
+
+void TAutoSave::ApplyLines(const std::vector<std::string>& lines, fw::TComponent& container) {
   for (const std::string& line : lines) {
     if (line.size() < 6) {
       continue;
     }
-    if (line.find("->") == 4) {
-      const std::int32_t tag = controls::IntegerOrDefault(std::string_view(line).substr(0, 4), -1);
+    if (const std::optional<std::int32_t> lineTag = TagOfTagLine(line)) {
+      const std::int32_t tag = *lineTag;
       if (tag < 0) {
         continue;  // not a tag, and not tried as a name-keyed line either
       }
@@ -178,12 +192,9 @@ void TAutoSave::LoadFromFile(const std::string& path, fw::TComponent& container)
   }
 }
 
-void TAutoSave::SaveToFile(const std::string& path, fw::TComponent& container) {
+std::vector<SavedLine> TAutoSave::SavedLines(fw::TComponent& container) const {
+  std::vector<SavedLine> lines;
   const int count = container.ComponentCount();
-  if (count == 0) {
-    return;
-  }
-  std::vector<std::string> lines;
   for (int index = 0; index < count; ++index) {
     fw::TComponent& component = *container.Components(index);
     // In 64 bits, so that tags at the ends of the range do not wrap into the window.
@@ -195,12 +206,30 @@ void TAutoSave::SaveToFile(const std::string& path, fw::TComponent& container) {
       const std::string value = SavedText(kind);
       if (value != NoDataMarker) {
         lines.push_back(
-            controls::FormatText("%.4d->%s", {component.Tag(), std::string_view(value)}));
+            {component.Tag(),
+             controls::FormatText("%.4d->%s", {component.Tag(), std::string_view(value)})});
       }
     });
   }
-  lines.push_back("9990->" + controls::IntegerText(tagInteger_));
-  lines.push_back("9991->" + tagString_);
+  lines.push_back({IntegerSlotTag, "9990->" + controls::IntegerText(tagInteger_)});
+  lines.push_back({TextSlotTag, "9991->" + tagString_});
+  return lines;
+}
+
+void TAutoSave::SaveToFile(const std::string& path, fw::TComponent& container) {
+  if (container.ComponentCount() == 0) {
+    return;
+  }
+  const std::vector<SavedLine> saved = SavedLines(container);
+  if (loadFailed_) {
+    SaveChangesOnly(path, saved);
+    return;
+  }
+  std::vector<std::string> lines;
+  lines.reserve(saved.size());
+  for (const SavedLine& line : saved) {
+    lines.push_back(line.text);
+  }
 
   // Compared line by line: a file with the same lines under other line breaks is left alone.
   std::string old;
@@ -214,6 +243,22 @@ void TAutoSave::SaveToFile(const std::string& path, fw::TComponent& container) {
   const std::string text = JoinLines(lines);
   if (text != old) {
     platform::WriteWholeFile(path, text);
+  }
+}
+
+void TAutoSave::SaveChangesOnly(const std::string& path, const std::vector<SavedLine>& now) const {
+  if (!seenAfterFailedLoad_) {
+    return;
+  }
+  // Read again now, with whatever another process has written meanwhile; no file is no lines.
+  // A read that fails ends the save: writing would lose every stored line.
+  std::vector<std::string> fileLines;
+  if (platform::FileExists(path)) {
+    fileLines = SplitLines(platform::ReadWholeFile(path));
+  }
+  const std::vector<std::string> merged = MergeChangedLines(fileLines, *seenAfterFailedLoad_, now);
+  if (merged != fileLines) {
+    platform::WriteWholeFile(path, JoinLines(merged));
   }
 }
 

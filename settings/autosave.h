@@ -12,10 +12,13 @@
 // for a check box or radio button; ItemIndex in decimal for a list box, combo box or radio group.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/component.h"
+#include "settings/line_merge.h"
 
 namespace settings {
 
@@ -56,11 +59,19 @@ class TAutoSave : public fw::TComponent {
 
   // Reads the whole file at `path` and applies its lines in order. Errors (the file cannot be
   // read, a control refuses a value) pass to the caller; lines applied before stay applied.
+  // After such an error the controls do not show what is stored, and the store remembers what
+  // they and the slots held then, for the saves that follow (see SaveToFile), until a load
+  // goes through.
   void LoadFromFile(const std::string& path, fw::TComponent& container);
   // Writes the store's lines to `path`, unless the container owns no components (then the file
   // is neither read nor written) or the file already holds exactly these lines, whatever its
   // line breaks (then it is not opened for writing). The file is replaced through a temporary
   // file, so a failed write leaves it as it was. Errors pass to the caller.
+  // After a load that failed, the stored values were never shown and must not be overwritten:
+  // only the lines of the controls and slots that changed since that load are written, merged
+  // into the file's lines as they are now (MergeChangedLines), and nothing when nothing
+  // changed. When the file cannot be read now either, nothing is written (the read's error
+  // passes to the caller).
   void SaveToFile(const std::string& path, fw::TComponent& container);
 
   // Applies one value to the container's components whose Tag is `tag` (for NameKeyedTag, also
@@ -71,8 +82,18 @@ class TAutoSave : public fw::TComponent {
                   fw::TComponent& container);
 
  private:
+  // The lines the store writes for the container, in order: a line for each saved control, then
+  // the two slot lines.
+  std::vector<SavedLine> SavedLines(fw::TComponent& container) const;
+  void ApplyLines(const std::vector<std::string>& lines, fw::TComponent& container);
+  void SaveChangesOnly(const std::string& path, const std::vector<SavedLine>& now) const;
+
   std::int32_t tagInteger_ = 0;
   std::string tagString_;
+  // Whether the last load failed, and what the store's lines were right after it (missing when
+  // they could not be taken: then nothing is written).
+  bool loadFailed_ = false;
+  std::optional<std::vector<SavedLine>> seenAfterFailedLoad_;
 };
 
 }  // namespace settings

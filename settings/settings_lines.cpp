@@ -1,5 +1,7 @@
 #include "settings/settings_lines.h"
 
+#include "controls/number_text.h"
+
 namespace settings {
 
 std::vector<std::string> SplitLines(std::string_view data) {
@@ -35,6 +37,14 @@ std::string JoinLines(const std::vector<std::string>& lines) {
     text += "\r\n";
   }
   return text;
+}
+
+std::optional<std::int32_t> TagOfTagLine(std::string_view line) {
+  if (line.size() < 6 || line.find("->") != 4) {
+    return std::nullopt;
+  }
+  const std::int32_t tag = controls::IntegerOrDefault(line.substr(0, 4), -1);
+  return tag < 0 ? -1 : tag;
 }
 
 }  // namespace settings

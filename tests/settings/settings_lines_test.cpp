@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@ namespace {
 
 using settings::JoinLines;
 using settings::SplitLines;
+using settings::TagOfTagLine;
 using Lines = std::vector<std::string>;
 
 struct SplitCase {
@@ -62,5 +65,32 @@ TEST(JoinLines, SplitOfJoinGivesTheLinesBack) {
   const Lines lines{"1001->15.5", "", "9990->0", "9991->"};
   EXPECT_EQ(SplitLines(JoinLines(lines)), lines);
 }
+
+struct TagCase {
+  const char* name;
+  std::string line;
+  std::optional<std::int32_t> tag;
+};
+
+void PrintTo(const TagCase& c, std::ostream* os) { *os << c.name; }
+
+class TagOfTagLineTest : public testing::TestWithParam<TagCase> {};
+
+TEST_P(TagOfTagLineTest, GivesTheTagItSets) {
+  EXPECT_EQ(TagOfTagLine(GetParam().line), GetParam().tag);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, TagOfTagLineTest,
+    testing::Values(TagCase{"Plain", "1001->15.5", 1001}, TagCase{"EmptyValue", "1001->", 1001},
+                    TagCase{"ZeroFilled", "0007->x", 7}, TagCase{"Hexadecimal", "$3E9->x", 1001},
+                    TagCase{"LeadingBlanks", "  12->b", 12}, TagCase{"NotAnInteger", "ab12->x", -1},
+                    TagCase{"Negative", "-001->x", -1},
+                    TagCase{"FiveCharacters", "10001->x", std::nullopt},
+                    TagCase{"NegativeAsWritten", "-0005->x", std::nullopt},
+                    TagCase{"ShorterThanSix", "1001-", std::nullopt},
+                    TagCase{"ArrowTooEarly", "012->xy", std::nullopt},
+                    TagCase{"NameKeyed", "[U\\%x1", std::nullopt}),
+    testcases::CaseName());
 
 }  // namespace

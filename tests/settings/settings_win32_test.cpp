@@ -161,35 +161,67 @@ TEST(SaveToFileWin32, HeldOpenFileIsAnErrorAndKeepsItsContents) {
   EXPECT_EQ(folder.Entries(), std::set<std::string>{"measure.ini"});
 }
 
-TEST(FileServicesWin32, ReadingSharesWithReadersOnly) {
+// Another process may have the file open for writing (a sync client, an editor): reading shares
+// with it as far as it lets others read. Only a handle that shares no reading keeps it out.
+TEST(FileServicesWin32, ReadingSharesWithReadersAndWriters) {
   TempFolder folder;
   const std::string path = folder.File("a.ini");
   WriteBytes(path, "x\r\n");
-  {
-    HeldOpen reader(path, GENERIC_READ, FILE_SHARE_READ);
-    ASSERT_TRUE(reader.valid());
-    EXPECT_EQ(platform::ReadWholeFile(path), "x\r\n");
-  }
-  {
-    HeldOpen writer(path, GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE);
-    ASSERT_TRUE(writer.valid());
-    EXPECT_THROW(platform::ReadWholeFile(path), platform::FileError);
+  struct Case {
+    const char* name;
+    DWORD access;
+    DWORD share;
+    bool readable;
+  };
+  for (const Case& c : {
+           Case{"reader", GENERIC_READ, FILE_SHARE_READ, true},
+           Case{"writer sharing reading", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, true},
+           Case{"writer sharing everything", GENERIC_WRITE,
+                FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, true},
+           Case{"writer sharing nothing", GENERIC_READ | GENERIC_WRITE, 0, false},
+           Case{"reader sharing nothing", GENERIC_READ, 0, false},
+       }) {
+    SCOPED_TRACE(c.name);
+    HeldOpen other(path, c.access, c.share);
+    ASSERT_TRUE(other.valid());
+    if (c.readable) {
+      EXPECT_EQ(platform::ReadWholeFile(path), "x\r\n");
+    } else {
+      EXPECT_THROW(platform::ReadWholeFile(path), platform::FileError);
+    }
   }
 }
 
-TEST(FileServicesWin32, ReplacingAFileHeldOpenForReadingWithSharingFails) {
-  // Even a reader that lets others read and write keeps the file from being replaced, since it
-  // does not allow it to be deleted; the file keeps its contents.
-  TempFolder folder;
-  const std::string path = folder.File("a.ini");
-  WriteBytes(path, kOldContents);
-  {
-    HeldOpen reader(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE);
-    ASSERT_TRUE(reader.valid());
-    EXPECT_THROW(platform::WriteWholeFile(path, "new\r\n"), platform::FileError);
+// A reader that keeps the file open: the new file cannot be put in its place (Wine refuses that
+// whenever a handle is open on the file, Windows when the handle does not share deleting), so the
+// file is written where it is, as far as the reader lets others write; nothing else is left.
+TEST(FileServicesWin32, ReplacingAFileHeldOpenForReadingWritesItInPlace) {
+  struct Case {
+    const char* name;
+    DWORD share;
+    bool written;
+  };
+  for (const Case& c : {
+           Case{"sharing reading and writing", FILE_SHARE_READ | FILE_SHARE_WRITE, true},
+           Case{"sharing everything", FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, true},
+           Case{"sharing reading only", FILE_SHARE_READ, false},
+       }) {
+    SCOPED_TRACE(c.name);
+    TempFolder folder;
+    const std::string path = folder.File("a.ini");
+    WriteBytes(path, kOldContents);
+    {
+      HeldOpen reader(path, GENERIC_READ, c.share);
+      ASSERT_TRUE(reader.valid());
+      if (c.written) {
+        platform::WriteWholeFile(path, "new\r\n");
+      } else {
+        EXPECT_THROW(platform::WriteWholeFile(path, "new\r\n"), platform::FileError);
+      }
+    }
+    EXPECT_EQ(ReadBytes(path), c.written ? "new\r\n" : kOldContents);
+    EXPECT_EQ(folder.Entries(), std::set<std::string>{"a.ini"});
   }
-  EXPECT_EQ(ReadBytes(path), kOldContents);
-  EXPECT_EQ(folder.Entries(), std::set<std::string>{"a.ini"});
 }
 
 }  // namespace

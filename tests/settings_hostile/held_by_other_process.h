@@ -1,6 +1,6 @@
 #pragma once
-// A file held open without sharing by another process (hold_file.exe beside this program) for as
-// long as the object lives.
+// A file held open by another process (hold_file.exe beside this program) for as long as the
+// object lives: for reading and writing without sharing unless told otherwise.
 
 #include <windows.h>
 
@@ -10,14 +10,16 @@ namespace settings_hostile {
 
 class HeldByOtherProcess {
  public:
-  explicit HeldByOtherProcess(const std::string& path) {
+  // `access` and `sharing` as hold_file takes them: "r", "w" or "rw"; letters of "rwd", or "-".
+  explicit HeldByOtherProcess(const std::string& path, const std::string& access = "rw",
+                              const std::string& sharing = "-") {
     static unsigned counter = 0;
     const std::string stem =
         "measure-hold-" + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(++counter);
     ready_ = CreateEventA(nullptr, TRUE, FALSE, (stem + "-ready").c_str());
     release_ = CreateEventA(nullptr, TRUE, FALSE, (stem + "-release").c_str());
     std::string command = "\"" + ProgramFolder() + "hold_file.exe\" \"" + path + "\" " + stem +
-                          "-ready " + stem + "-release";
+                          "-ready " + stem + "-release " + access + " " + sharing;
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     if (ready_ == nullptr || release_ == nullptr ||

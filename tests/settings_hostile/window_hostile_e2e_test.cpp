@@ -2,7 +2,9 @@
 // host's program, and with faults while it saves: the window opens, its fields hold what the file
 // had that was valid (their design values otherwise), and when it goes the file holds exactly
 // the store's lines; when the file cannot be replaced, the window goes all the same, the old file
-// keeps its bytes and no temporary file is left.
+// keeps its bytes and no temporary file is left. Another process holding the file: while the
+// window opens (the stored values are shown, or, when they cannot be read, only what the user
+// changes is written later), and while it goes (the file is written in place).
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -197,19 +199,71 @@ TEST_F(HostileWindowTest, FileHeldOpenByAnotherProcessWhileTheWindowGoes) {
   EXPECT_EQ(SettingsEntries(), std::set<std::string>{"measure.ini"});
 }
 
-TEST_F(HostileWindowTest, FileHeldOpenByAnotherProcessWhileTheWindowOpens) {
-  const std::string old = StoreLines("20", "46");
-  WriteSettings(old);
+// The other process (a sync client, an editor, a second host) writes the file while the window
+// opens; it lets others read. The window shows the stored values, and the one the user changes
+// is saved beside the other.
+TEST_F(HostileWindowTest, FileHeldOpenForWritingByAnotherProcessWhileTheWindowOpens) {
+  WriteSettings(StoreLines("20", "46"));
   {
-    settings_hostile::HeldByOtherProcess other(SettingsPath());
+    settings_hostile::HeldByOtherProcess other(SettingsPath(), "rw", "r");
     ASSERT_TRUE(other.Holding());
-    session.Activate();
-    EXPECT_EQ(Text(Window().DistanceField()), "15.5") << "unreadable: the design values";
-    EXPECT_EQ(Text(Window().FieldOfViewField()), "45.5");
+    OpenAndTypeADistance("20");
+    EXPECT_EQ(Text(Window().FieldOfViewField()), "46");
   }
   CloseAndExpectGone();
-  EXPECT_EQ(Settings(), StoreLines("15.5", "45.5"));
+  EXPECT_EQ(Settings(), StoreLines("33", "46"));
   EXPECT_EQ(SettingsEntries(), std::set<std::string>{"measure.ini"});
+}
+
+// Held without sharing while the window opens: the stored values cannot be read, and the fields
+// show their design values. Closing then writes only what the user changed: nothing at all, or
+// the one field's line, every other line kept as it was.
+TEST_F(HostileWindowTest, FileHeldOpenByAnotherProcessWhileTheWindowOpens) {
+  const std::string old = "0007->other\r\n" + StoreLines("20", "46", "5", "kept");
+  struct Case {
+    const char* name;
+    bool typeADistance;
+    std::string saved;
+  };
+  for (const Case& c :
+       {Case{"nothing typed", false, old},
+        Case{"a distance typed", true, "0007->other\r\n" + StoreLines("33", "46", "5", "kept")}}) {
+    SCOPED_TRACE(c.name);
+    WriteSettings(old);
+    {
+      settings_hostile::HeldByOtherProcess other(SettingsPath());
+      ASSERT_TRUE(other.Holding());
+      session.Activate();
+      EXPECT_EQ(Text(Window().DistanceField()), "15.5") << "unreadable: the design values";
+      EXPECT_EQ(Text(Window().FieldOfViewField()), "45.5");
+      if (c.typeADistance) {
+        PluginWindow::Type(Window().DistanceField(), "33");
+      }
+    }
+    CloseAndExpectGone();
+    EXPECT_EQ(Settings(), c.saved);
+    EXPECT_EQ(SettingsEntries(), std::set<std::string>{"measure.ini"});
+    ASSERT_EQ(session.Initialize(), 1);
+  }
+}
+
+// A reader that keeps the file open while the window goes (a viewer, a backup, a second host that
+// reads it): the system refuses to put a new file in its place, and the lines are written into
+// the file itself, as far as the reader lets others write.
+TEST_F(HostileWindowTest, FileHeldOpenForReadingByAnotherProcessWhileTheWindowGoes) {
+  for (const char* sharing : {"rw", "rwd"}) {
+    SCOPED_TRACE(sharing);
+    WriteSettings(StoreLines("20", "46"));
+    OpenAndTypeADistance("20");
+    {
+      settings_hostile::HeldByOtherProcess other(SettingsPath(), "r", sharing);
+      ASSERT_TRUE(other.Holding());
+      CloseAndExpectGone();
+      EXPECT_EQ(SettingsEntries(), std::set<std::string>{"measure.ini"});
+    }
+    EXPECT_EQ(Settings(), StoreLines("33", "46"));
+    ASSERT_EQ(session.Initialize(), 1);
+  }
 }
 
 TEST_F(HostileWindowTest, DirectoryInThePlaceOfTheFile) {
