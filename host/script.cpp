@@ -11,6 +11,7 @@
 #include "host/clipboard.h"
 #include "host/image_file.h"
 #include "host/main_window.h"
+#include "host/modal_loop.h"
 #include "host/plugin_window.h"
 #include "host/report.h"
 #include "host/screen_capture.h"
@@ -76,39 +77,14 @@ std::vector<std::string> CommaList(const std::string& text) {
   return items;
 }
 
-// The plug-in's modal loops, as a user opens them: what the host sends to open the loop, and
-// whether the loop is a message box (which the box watcher sees and dismisses) or a menu or the
-// system's move loop (which the host ends itself).
-enum class LoopKind { kBox, kMenu, kFieldMenu, kMove, kSystemMenu };
-
-bool ReadLoopKind(const std::string& word, LoopKind& kind) {
-  static const std::pair<const char*, LoopKind> kKinds[] = {
-      {"box", LoopKind::kBox},   {"menu", LoopKind::kMenu},
-      {"field-menu", LoopKind::kFieldMenu}, {"move", LoopKind::kMove},
-      {"system-menu", LoopKind::kSystemMenu}};
-  for (const auto& [name, value] : kKinds) {
-    if (word == name) {
-      kind = value;
-      return true;
-    }
-  }
-  return false;
-}
-
 class Runner {
  public:
   Runner(const std::string& pluginPath, Scene& scene, std::ostream& out, FloatingPointSettings fpu)
       : out_(out),
         session_(
             pluginPath, scene,
-            [this](const ErrorBox& box) {
-              ReportBox(out_, box, session_.MainWindowHandle());
-              if (loopKind_ == LoopKind::kBox) {
-                RunLoopSteps();  // the box is dismissed after this
-              }
-            },
+            [this](const ErrorBox& box) { ReportBox(out_, box, session_.MainWindowHandle()); },
             &out, fpu) {}
-  ~Runner() { KillTimer(nullptr, loopTimer_); }
 
   // False after a command that failed (it has said why).
   bool Run(const std::string& line) {
@@ -131,72 +107,6 @@ class Runner {
   }
 
   bool NeedLibrary() { return session_.Loaded() || Fail("the plug-in is not loaded"); }
-
-  // Opens the loop; the steps run from inside it (a message box: when the box watcher sees it;
-  // the others: from a host timer that the loop dispatches), and the loop is then ended.
-  bool RunInLoop(LoopKind kind, const std::vector<std::string>& steps, PluginWindow& window) {
-    if (!NeedWindow(window)) return false;
-    loopKind_ = kind;
-    loopSteps_ = steps;
-    current_ = this;
-    HWND form = window.Handle();
-    if (kind != LoopKind::kBox) {
-      loopTimer_ = SetTimer(nullptr, 0, 200, &Runner::LoopTimer);
-    }
-    switch (kind) {
-      case LoopKind::kBox: {
-        Scene& scene = session_.CurrentScene();
-        const bool imageOpen = std::exchange(scene.imageOpen, false);
-        window.ClickCalculate();
-        scene.imageOpen = imageOpen;
-        break;
-      }
-      case LoopKind::kMenu:
-      case LoopKind::kFieldMenu: {
-        HWND target = kind == LoopKind::kMenu ? form : window.DistanceField();
-        POINT at = kind == LoopKind::kMenu ? PluginWindow::OnTheResult() : POINT{10, 10};
-        ClientToScreen(kind == LoopKind::kMenu ? form : target, &at);
-        SendMessageA(target, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(target),
-                     MAKELPARAM(at.x, at.y));
-        break;
-      }
-      case LoopKind::kMove:
-        SendMessageA(form, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, 0);
-        break;
-      case LoopKind::kSystemMenu:
-        SendMessageA(form, WM_SYSCOMMAND, SC_KEYMENU, VK_SPACE);
-        break;
-    }
-    const bool ran = loopSteps_.empty();
-    loopSteps_.clear();
-    loopKind_.reset();
-    current_ = nullptr;
-    out_ << (ran ? "loop ended" : "the loop ended before the steps ran") << '\n';
-    return ran;
-  }
-
-  static void CALLBACK LoopTimer(HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
-    if (Runner* runner = current_) {
-      runner->loopTimer_ = 0;
-      const LoopKind kind = *runner->loopKind_;
-      HWND form = PluginWindow::Find().Handle();
-      runner->RunLoopSteps();
-      // Ended as the user would: a menu dismissed, the move cancelled with Escape.
-      if (kind == LoopKind::kMove) {
-        PostMessageA(form, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
-      } else {
-        EndMenu();
-      }
-    }
-  }
-
-  void RunLoopSteps() {
-    for (const std::string& step : std::exchange(loopSteps_, {})) {
-      Run(step);
-    }
-    loopSteps_.clear();
-  }
 
   bool NeedWindow(PluginWindow& window) {
     window = PluginWindow::Find();
@@ -309,7 +219,14 @@ class Runner {
       LoopKind kind;
       if (words.size() != 3 || !ReadLoopKind(words[1], kind))
         return Fail("in-loop needs box, menu, field-menu, move or system-menu, and steps");
-      return RunInLoop(kind, CommaList(words[2]), window);
+      if (!NeedWindow(window)) return false;
+      const bool ran = RunInsideLoop(kind, window, session_, [this, &words] {
+        for (const std::string& step : CommaList(words[2])) {
+          Run(step);
+        }
+      });
+      out_ << (ran ? "loop ended" : "the loop ended before the steps ran") << '\n';
+      return ran;
     } else if (command == "module") {
       const std::string name = session_.PluginPath().substr(
           session_.PluginPath().find_last_of("\\/:") + 1);
@@ -396,11 +313,6 @@ class Runner {
 
   std::ostream& out_;
   Session session_;
-  // The loop opened by in-loop, and the steps to run inside it.
-  std::optional<LoopKind> loopKind_;
-  std::vector<std::string> loopSteps_;
-  UINT_PTR loopTimer_ = 0;
-  static inline Runner* current_ = nullptr;
 };
 
 }  // namespace

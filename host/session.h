@@ -11,6 +11,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host/box_watcher.h"
@@ -72,6 +73,12 @@ class Session {
 
   const std::string& Name() const { return name_; }
   const std::string& Description() const { return description_; }
+
+  // Replaces what hears of every box, and gives back what did before.
+  std::function<void(const ErrorBox&)> ExchangeBoxCallback(
+      std::function<void(const ErrorBox&)> onBox) {
+    return std::exchange(onBox_, std::move(onBox));
+  }
 
   // Every box seen so far, oldest first.
   const std::vector<ErrorBox>& Boxes() const { return boxes_; }
