@@ -22,6 +22,7 @@
 #include "host/clipboard.h"
 #include "host/key_input.h"
 #include "host/main_window.h"
+#include "host/modal_loop.h"
 #include "host/monkey_rules.h"
 #include "host/plugin_window.h"
 #include "host/report.h"
@@ -67,6 +68,11 @@ std::vector<std::string> ProgramFolderEntries() {
 }
 
 void CALLBACK CloseMenu(HWND, UINT, UINT_PTR, DWORD) { EndMenu(); }
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(window);
+  return TRUE;
+}
 
 // A crash ends the process at once with its exception code (the debugger that Wine would start
 // waits for a person), so that the supervising process sees it.
@@ -133,6 +139,9 @@ struct Expectation {
   HWND unchangedField = nullptr;  // a paste or copy request reached this field
   bool activated = false;         // the window was activated by the host
   bool releaseInBox = false;      // an error box's loop dispatched the release
+  bool loadHeld = false;          // another process held the file exclusively as the window was made
+  bool moduleGone = false;        // the library was unloaded: its module must be gone
+  std::optional<std::optional<std::string>> fileAtSessionEnd;  // the file as logoff left it
 };
 
 class Runner {
@@ -450,6 +459,9 @@ class Runner {
         {"Shift+Home", VK_HOME, kShiftKey},
         {"Shift+End", VK_END, kShiftKey},
         {"Return", VK_RETURN, kNoModifier},
+        {"Ctrl+Enter", VK_RETURN, kCtrlKey},
+        {"Ctrl+I", 'I', kCtrlKey},
+        {"Ctrl+J", 'J', kCtrlKey},
         {"Escape", VK_ESCAPE, kNoModifier},
         {"Space", VK_SPACE, kNoModifier},
     };
@@ -492,8 +504,104 @@ class Runner {
     return std::string("context menu of ") + FieldName(o, field) + ": " + item.name;
   }
 
+  bool ModuleMapped() const {
+    const std::string& path = options_.pluginPath;
+    return GetModuleHandleA(path.substr(path.find_last_of("\\/:") + 1).c_str()) != nullptr;
+  }
+
+  // After an unload: the host's loop runs until the library's module is gone (a modal loop's
+  // hold on it is given back from the host's loop), for a few seconds at most.
+  void LetTheModuleGo() {
+    for (int round = 0; round < 150 && ModuleMapped(); ++round) PumpMessagesFor(20);
+  }
+
+  // The host finalises and unloads the plug-in, or does one of the two, from a timer that one of
+  // the plug-in's modal loops dispatches.
+  std::string InsideLoop(Expectation& expect) {
+    static const std::vector<LoopKind> kinds = {LoopKind::kBox, LoopKind::kMenu,
+                                                LoopKind::kFieldMenu, LoopKind::kMove,
+                                                LoopKind::kSystemMenu};
+    const LoopKind kind = Pick(kinds);
+    const int steps = Uniform(0, 2);
+    static const char* const kSteps[] = {"finalize and unload", "unload", "finalize"};
+    if (kind == LoopKind::kBox) {
+      ++calculations_;
+      windowDuringBox_ = false;
+    }
+    bool unloaded = false;
+    const bool ran = RunInsideLoop(kind, PluginWindow::Find(), session_, [&] {
+      if (steps != 1) session_.Finalize();
+      if (steps != 2) {
+        session_.Unload();
+        unloaded = true;
+      }
+    });
+    if (!ran) return std::string("the ") + LoopName(kind) + " loop ended before the host's timer";
+    windowExpected_ = false;
+    if (unloaded) {
+      loaded_ = false;
+      initialized_ = false;
+      LetTheModuleGo();
+      expect.moduleGone = true;
+    } else {
+      Settle();
+    }
+    return std::string(kSteps[steps]) + " inside the " + LoopName(kind) + " loop";
+  }
+
+  // Logoff: every top-level window of the host's thread is asked and told, as the system does;
+  // the process is then ended by the system, which the host here stands in for by unloading.
+  std::string SessionEnds(Expectation& expect) {
+    std::vector<HWND> windows;
+    EnumThreadWindows(GetCurrentThreadId(), CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    std::string blocked;
+    for (HWND window : windows) {
+      if (SendMessageA(window, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF) == 0) {
+        blocked = " (" + ClassNameOf(window) + " would block it)";
+      }
+    }
+    for (HWND window : windows) SendMessageA(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
+    expect.fileAtSessionEnd = ReadFile(Session::SettingsPath());
+    return "logoff" + blocked + ", then " + Unload();
+  }
+
+  // Another process (here: a handle of this one, which shares the same way) holds the settings
+  // file while the window is made: exclusively (the window cannot read it) or as a writer that
+  // lets readers in.
+  std::string ActivateWhileHeld(Expectation& expect) {
+    const bool exclusive = Chance(50);
+    HANDLE held = CreateFileA(Session::SettingsPath().c_str(), GENERIC_READ | GENERIC_WRITE,
+                              exclusive ? 0 : FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
+    session_.Activate();
+    windowExpected_ = true;
+    expect.activated = true;
+    if (held == INVALID_HANDLE_VALUE) return "activate (no settings file to hold)";
+    CloseHandle(held);
+    expect.loadHeld = exclusive;
+    return std::string("activate while another process holds the settings file ") +
+           (exclusive ? "exclusively" : "for writing, sharing reading");
+  }
+
+  // A reader (sharing reading, writing and deleting) holds the file while the window goes.
+  std::string FinalizeWhileRead() {
+    HANDLE held = CreateFileA(Session::SettingsPath().c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    session_.Finalize();
+    Settle();
+    windowExpected_ = false;
+    if (held == INVALID_HANDLE_VALUE) return "finalize, dispatched (no settings file to read)";
+    CloseHandle(held);
+    return "finalize, dispatched while another process reads the settings file";
+  }
+
+  // The host unloads the plug-in; its loop then runs until the library is gone. (A modal loop of
+  // the plug-in that ended in this same pass of the host's loop keeps the library for a few
+  // milliseconds more: its hold is given back from the host's loop, docs/reliability.md.)
   std::string Unload() {
     session_.Unload();
+    LetTheModuleGo();
     loaded_ = false;
     initialized_ = false;
     windowExpected_ = false;
@@ -529,6 +637,8 @@ class Runner {
           return "new scene: " + Describe(scene_);
         case 5:
           return Unload();
+        case 6:
+          return ActivateWhileHeld(expect);
         default:
           session_.Activate();
           windowExpected_ = true;
@@ -564,6 +674,10 @@ class Runner {
       if (focus == nullptr || GetParent(focus) != o.window)
         return "no field to type a character into";
       expect.undo = byte == 26;  // Ctrl+Z takes the last change back
+      if (Chance(50)) {
+        SendMessageA(focus, WM_CHAR, byte, 1);
+        return "character " + std::to_string(byte) + " sent";
+      }
       PostMessageA(focus, WM_CHAR, byte, 1);
       return "character " + std::to_string(byte) + " typed";
     }
@@ -638,6 +752,9 @@ class Runner {
       return "finalize, then Calculate with no image (the box's loop dispatches the release)";
     }
     if (roll < 94) return Unload() + ", " + Reload();
+    if (roll < 96) return InsideLoop(expect);
+    if (roll < 97) return SessionEnds(expect);
+    if (roll < 98) return FinalizeWhileRead();
     return DamageSettings();
   }
 
@@ -756,9 +873,12 @@ class Runner {
         StoredValues values = stored_;
         values.distance = distance;
         values.fieldOfView = fieldOfView;
-        saved = saved || after.file == monkey::FileAfterSave(before.file, values);
+        saved = saved ||
+                (loadFailed_ ? after.file == monkey::FileAfterChangesOnly(before.file, stored_, values)
+                             : after.file == monkey::FileAfterSave(before.file, values));
       }
     }
+    loadFailed_ = false;
     if (!Holds(saved)) {
       StoredValues values = stored_;
       values.distance = before.distance;
@@ -770,9 +890,13 @@ class Runner {
     return true;
   }
 
-  bool CheckNewWindow(const Observation& before, const Observation& after) {
+  bool CheckNewWindow(const Observation& before, const Observation& after,
+                      const Expectation& expect) {
     ++windowsMade_;
-    stored_ = monkey::Restored(before.file);
+    // A file held exclusively cannot be read: the window shows its design values, and its save
+    // writes only what changes.
+    loadFailed_ = expect.loadHeld && before.file.has_value();
+    stored_ = monkey::Restored(loadFailed_ ? std::nullopt : before.file);
     if (!Holds(after.distance == stored_.distance && after.fieldOfView == stored_.fieldOfView)) {
       return Fail("the new window shows " + Printable(after.distance) + ", " +
                   Printable(after.fieldOfView) + " from the file " +
@@ -834,6 +958,13 @@ class Runner {
     if (expect.releaseInBox && !Holds(windowDuringBox_)) {
       return Fail("the window was destroyed while its click handler was running");
     }
+    if (expect.moduleGone && !Holds(!ModuleMapped())) {
+      return Fail("the library's module is still mapped after it was unloaded");
+    }
+    if (expect.fileAtSessionEnd && !Holds(after.file == *expect.fileAtSessionEnd)) {
+      return Fail("the settings file changed after the logoff's save: " +
+                  (after.file ? Printable(*after.file) : std::string("nothing")));
+    }
     const bool gone = before.window != nullptr && after.window != before.window;
     if (gone && !CheckSave(before, after)) return false;
     if (after.window == nullptr) {
@@ -851,7 +982,7 @@ class Runner {
     if (expect.activated && !Holds(after.visible && GetActiveWindow() == after.window)) {
       return Fail("the activated window is not the active one");
     }
-    if (after.window != before.window) return CheckNewWindow(before, after);
+    if (after.window != before.window) return CheckNewWindow(before, after, expect);
     if (!CheckCalculation(before, after, expect)) return false;
     if (!expect.undo &&
         (!NoRefusedCharacterAdded(before.distance, after.distance, "the distance") ||
@@ -874,6 +1005,7 @@ class Runner {
   bool initialized_ = false;
   bool windowExpected_ = false;
   bool windowDuringBox_ = false;  // whether the window existed while the last box was up
+  bool loadFailed_ = false;       // the window's load failed: its save writes only changes
   StoredValues stored_;
   std::string failure_;
   long checks_ = 0;

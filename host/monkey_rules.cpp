@@ -1,7 +1,9 @@
 #include "host/monkey_rules.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "fuzz/reference_number_text.h"
 #include "fuzz/reference_settings.h"
@@ -55,7 +57,8 @@ std::string LeftText(const FieldRules& rules, std::string_view text) {
 }
 
 bool TypeableCharacter(unsigned char c) {
-  return c == '-' || c == '.' || (c >= '0' && c <= '9') || (c < 32 && c != 13);
+  return c == '-' || c == '.' || (c >= '0' && c <= '9') ||
+         (c < 32 && c != '\t' && c != '\n' && c != '\r');
 }
 
 std::string ResultText(double length) { return "L = " + GeneralText(length, 5, 3); }
@@ -137,6 +140,47 @@ std::string FileAfterSave(const std::optional<std::string>& old, const StoredVal
   std::string written = StoreBytes(values);
   if (old && fuzzing::CrLfJoined(SettingsLines(*old)) == written) return *old;
   return written;
+}
+
+std::optional<std::string> FileAfterChangesOnly(const std::optional<std::string>& old,
+                                                const StoredValues& seen,
+                                                const StoredValues& values) {
+  const std::vector<std::string> lines = old ? SettingsLines(*old) : std::vector<std::string>{};
+  auto tagOf = [](const std::string& line) {
+    return line.size() >= 6 && line.find("->") == 4
+               ? IntegerOr(std::string_view(line).substr(0, 4), -1)
+               : -1;
+  };
+  const std::pair<std::int32_t, std::string> changes[] = {
+      {1001, seen.distance != values.distance ? "1001->" + values.distance : ""},
+      {1002, seen.fieldOfView != values.fieldOfView ? "1002->" + values.fieldOfView : ""},
+      {9990, seen.tagInteger != values.tagInteger
+                 ? "9990->" + std::to_string(values.tagInteger)
+                 : ""},
+      {9991, seen.tagString != values.tagString ? "9991->" + values.tagString : ""}};
+  std::vector<std::string> merged = lines;
+  for (const auto& [tag, line] : changes) {
+    if (line.empty()) continue;
+    std::vector<std::string> next;
+    bool placed = false;
+    for (const std::string& existing : merged) {
+      if (tagOf(existing) != tag) {
+        next.push_back(existing);
+      } else if (!placed) {
+        next.push_back(line);
+        placed = true;
+      }
+    }
+    if (!placed) {
+      auto slot = std::find_if(next.begin(), next.end(), [&](const std::string& existing) {
+        return tagOf(existing) == 9990 || tagOf(existing) == 9991;
+      });
+      next.insert(slot, line);
+    }
+    merged = std::move(next);
+  }
+  if (merged == lines) return old;
+  return fuzzing::CrLfJoined(merged);
 }
 
 }  // namespace host::monkey

@@ -43,7 +43,8 @@ std::string ValueText(const FieldRules& rules, double value);
 std::string SteppedText(const FieldRules& rules, std::string_view text, int direction);
 // The text after the focus leaves the field: a number out of the range is written clamped.
 std::string LeftText(const FieldRules& rules, std::string_view text);
-// Whether the field lets the character be typed.
+// Whether the field lets the character be typed: not the ones its multi-line edit would lay out
+// (tab, line feed, return).
 bool TypeableCharacter(unsigned char c);
 
 // What "Calculate" gives for a scene and the two fields' texts: the result label's new text, or
@@ -75,5 +76,14 @@ std::string StoreBytes(const StoredValues& values);
 // The file after a save of `values` over `old`: untouched when it already holds the same lines
 // (whatever its line breaks), else exactly the store's bytes.
 std::string FileAfterSave(const std::optional<std::string>& old, const StoredValues& values);
+
+// The file after the save of a window whose load failed (the file was held by another process):
+// only what changed from `seen` (what the window showed after the failed load) to `values` is
+// written. Each changed tag's line takes the place of the first line that addresses the tag and
+// the others that do go; with none, it goes before the first slot line, or at the end. Every
+// other line stays as it was. Nothing (the file as it was) when the result has the file's lines.
+std::optional<std::string> FileAfterChangesOnly(const std::optional<std::string>& old,
+                                                const StoredValues& seen,
+                                                const StoredValues& values);
 
 }  // namespace host::monkey

@@ -258,6 +258,23 @@ class Runner {
       scene.failingPoint = index;
     } else if (command == "deliver-all") {
       scene.failingPoint.reset();
+    } else if (command == "hold-settings") {
+      // Another program opens measure.ini and keeps it open: access r, w or rw; sharing the
+      // letters r, w, d (read, write, delete) or none.
+      if (words.size() != 3) return Fail("hold-settings needs an access and a sharing");
+      const DWORD access = (words[1].find('r') != std::string::npos ? GENERIC_READ : 0u) |
+                           (words[1].find('w') != std::string::npos ? GENERIC_WRITE : 0u);
+      const DWORD sharing = (words[2].find('r') != std::string::npos ? FILE_SHARE_READ : 0u) |
+                            (words[2].find('w') != std::string::npos ? FILE_SHARE_WRITE : 0u) |
+                            (words[2].find('d') != std::string::npos ? FILE_SHARE_DELETE : 0u);
+      if (held_ != INVALID_HANDLE_VALUE) CloseHandle(held_);
+      held_ = CreateFileA(Session::SettingsPath().c_str(), access, sharing, nullptr, OPEN_EXISTING,
+                          FILE_ATTRIBUTE_NORMAL, nullptr);
+      if (held_ == INVALID_HANDLE_VALUE) return Fail("cannot hold measure.ini");
+      out_ << "measure.ini held\n";
+    } else if (command == "release-settings") {
+      if (held_ != INVALID_HANDLE_VALUE) CloseHandle(held_);
+      held_ = INVALID_HANDLE_VALUE;
     } else if (command == "destroy-main-window") {
       session_.DestroyMainWindow();
     } else if (command == "end-session") {
@@ -313,6 +330,7 @@ class Runner {
 
   std::ostream& out_;
   Session session_;
+  HANDLE held_ = INVALID_HANDLE_VALUE;  // measure.ini as another program holds it
 };
 
 }  // namespace

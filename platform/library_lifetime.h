@@ -12,11 +12,13 @@
 //   the host's FreeLibrary inside the loop only lowers the library's load count.
 // - EntryScope, around every call from outside into the library (the exported functions, the
 //   window procedure), counts how deep the thread is inside the library and keeps the host's
-//   floating-point environment (HostEnvironmentScope). When the outermost entry returns and loops
-//   held references, they are handed back where no code of the library runs any more: a
-//   short-lived thread waits until the host's thread has dispatched what was posted to it before
-//   (a window's release request among them) and then ends with FreeLibraryAndExitThread. If the
-//   host had unloaded the library meanwhile, the library goes then, on that thread.
+//   floating-point environment (HostEnvironmentScope). When the outermost entry returns and a loop
+//   held a reference, it is handed back where no code of the library runs any more: from the
+//   host's own message loop, after what was posted to it before (a window's release request
+//   among them), by a marker window whose procedure lies outside the library. If the host had
+//   unloaded the library meanwhile, that is when it goes, on the host's thread as ever.
+//   A host that unloads the library in the very pass of its message loop in which such a loop
+//   ended keeps it until its loop runs again.
 //
 // Everything here belongs to the thread that calls into the library, the host's user-interface
 // thread. Windows builds only: without Windows there is no library to keep.

@@ -131,11 +131,5 @@ void SetNativeFont(WindowHandle window, const FontDescription& font, bool redraw
 // Dispatches every message waiting in the calling thread's queue.
 void ProcessPendingMessages();
 
-// Runs `task` on the thread that owns `window` and waits for it: the window is sent a message
-// that its thread handles as soon as it looks at its messages. Runs it right here when the window
-// belongs to the calling thread or is no window. A thread that does not answer within seconds is
-// given up on, and the task is then not run at all. (For a library whose last moments come on
-// another thread than its windows': platform/library_lifetime.h.)
-void RunOnWindowThread(WindowHandle window, void (*task)());
 
 }  // namespace platform

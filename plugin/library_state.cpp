@@ -5,7 +5,6 @@
 #include "controls/decimal_separator.h"
 #include "framework/application.h"
 #include "measure/Unit1.h"
-#include "platform/window.h"
 
 namespace plugin {
 namespace {
@@ -77,15 +76,7 @@ void Finalize() {
   }
 }
 
-void Unload() {
-  // The library's last reference may be dropped on another thread than its windows' (one that a
-  // modal loop held, handed back after the host had unloaded the library without finalising:
-  // platform/library_lifetime.h). The windows are taken down on their own thread, which is
-  // waiting in its message loop then.
-  const measure::TForm1* window = State().window;
-  platform::RunOnWindowThread(window != nullptr ? window->HandleIfAllocated() : nullptr,
-                              [] { fw::ShutdownApplication(); });
-}
+void Unload() { fw::ShutdownApplication(); }
 
 void ProcessExit() { fw::Application().AbandonForms(); }
 

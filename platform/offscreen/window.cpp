@@ -830,7 +830,4 @@ void ProcessPendingMessages() {
   offscreen::PaintWaiting();
 }
 
-// One thread owns every window here.
-void RunOnWindowThread(WindowHandle, void (*task)()) { task(); }
-
 }  // namespace platform

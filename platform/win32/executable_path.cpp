@@ -6,9 +6,7 @@
 
 namespace platform {
 
-namespace {
-
-std::string ModuleFileOfProcess() {
+std::string ExecutablePath() {
   std::string path(MAX_PATH, '\0');
   for (;;) {
     const DWORD size = static_cast<DWORD>(path.size());
@@ -26,16 +24,6 @@ std::string ModuleFileOfProcess() {
     }
     path.resize(path.size() * 2);
   }
-}
-
-}  // namespace
-
-std::string ExecutablePath() {
-  // Asked once: the program's file does not change while it runs, and asking takes the system's
-  // loader lock, which another thread may hold while the library goes (the windows may then be
-  // taken down on their own thread, which must not wait for that lock: library_lifetime.h).
-  static const std::string path = ModuleFileOfProcess();
-  return path;
 }
 
 std::string DirectoryPrefix(std::string_view path) {

@@ -8,7 +8,6 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <atomic>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -247,23 +246,12 @@ ClassRegistry& Classes() {
   return registry;
 }
 
-// The task RunOnWindowThread hands to the window's thread while it waits for it; a message from
-// anybody else finds none.
-std::atomic<void (*)()> taskForWindowThread{nullptr};
-constexpr UINT kRunTaskMessage = WM_APP + 0x3F00;
-
 // Every message is an entry into the library (platform/library_lifetime.h): it runs under the
 // host's floating-point environment with its exceptions masked (platform/floating_point.h).
 LRESULT CALLBACK FrameworkWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
   const EntryScope entry;
   if (msg == WM_SETTINGCHANGE || msg == WM_DISPLAYCHANGE || msg == WM_DPICHANGED) {
     KnownFrames().clear();
-  }
-  if (msg == kRunTaskMessage) {
-    if (void (*task)() = taskForWindowThread.exchange(nullptr)) {
-      task();  // it may destroy this very window: nothing of it is looked at afterwards
-    }
-    return 0;
   }
   Binding* binding = BindingOf(window);
   if (binding == nullptr && pending.target != nullptr) {
@@ -542,21 +530,6 @@ void SetNativeFont(WindowHandle window, const FontDescription& font, bool redraw
     SendMessageA(Hwnd(window), WM_SETFONT, reinterpret_cast<WPARAM>(win32::FontHandle(font)),
                  redraw ? TRUE : FALSE);
   }
-}
-
-void RunOnWindowThread(WindowHandle window, void (*task)()) {
-  HWND hwnd = Hwnd(window);
-  if (hwnd == nullptr || !IsWindow(hwnd) || WindowOfCallingThread(window)) {
-    task();
-    return;
-  }
-  // A thread that does not answer within the time may still run the task later: it is not run
-  // here as well.
-  constexpr UINT kAnswerMs = 10000;
-  taskForWindowThread.store(task);
-  DWORD_PTR ignored = 0;
-  SendMessageTimeoutA(hwnd, kRunTaskMessage, 0, 0, SMTO_NORMAL, kAnswerMs, &ignored);
-  taskForWindowThread.store(nullptr);
 }
 
 void ProcessPendingMessages() {
