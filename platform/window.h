@@ -33,8 +33,9 @@ namespace platform {
 // The receiver of a native window's messages.
 class MessageTarget {
  public:
-  // The window is bound to the target. Called before the window's first message is handled,
-  // that is inside CreateNativeWindow, before it returns the handle.
+  // The window is bound to the target. Called inside CreateNativeWindow, before it returns the
+  // handle and before the first message that reaches the target (for a window of a class of ours
+  // that is the window's first message).
   virtual void HandleAttached(WindowHandle window) = 0;
   // One message of the window; the return value is the message's result.
   virtual LResult HandleMessage(Message& message) = 0;

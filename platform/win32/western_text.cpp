@@ -28,8 +28,8 @@ std::string WesternFromWide(const wchar_t* text, std::size_t length) {
   // one byte each.
   std::string western(length, '\0');
   const int converted =
-      WideCharToMultiByte(kWesternCodePage, WC_NO_BEST_FIT_CHARS, text, static_cast<int>(length), western.data(),
-                          static_cast<int>(western.size()), "?", nullptr);
+      WideCharToMultiByte(kWesternCodePage, WC_NO_BEST_FIT_CHARS, text, static_cast<int>(length),
+                          western.data(), static_cast<int>(western.size()), "?", nullptr);
   western.resize(static_cast<std::size_t>(converted > 0 ? converted : 0));
   return western;
 }

@@ -181,7 +181,7 @@ bool SystemClassInfo(const std::string& name, WNDCLASSEXA& wc, WNDPROC& wide) {
   wideClass.cbSize = sizeof wideClass;
   const std::wstring wideName(name.begin(), name.end());  // class names are ASCII
   wide = GetClassInfoExW(nullptr, wideName.c_str(), &wideClass) ? wideClass.lpfnWndProc
-                                                                 : DefWindowProcW;
+                                                                : DefWindowProcW;
   return true;
 }
 
@@ -345,28 +345,22 @@ WindowHandle CreateNativeWindow(const NativeWindowParams& params, MessageTarget*
   // 16 bits. A long text, and a Western one beyond ASCII, is given to the class's own procedure
   // once the window exists, as creation would have.
   constexpr std::size_t kLongestCreationText = 16384;
-  const bool textLater = params.text.size() > kLongestCreationText ||
-                         (IsWestern(procs) && !IsAscii(params.text));
+  const bool textLater =
+      params.text.size() > kLongestCreationText || (IsWestern(procs) && !IsAscii(params.text));
   const char* text = textLater ? "" : params.text.c_str();
-  HWND window = nullptr;
-  if (procs->registered) {
-    const PendingCreation outer = pending;
-    pending = PendingCreation{target, procs->ansi};
-    window = CreateWindowExA(params.exStyle, params.className.c_str(), text, params.style,
-                             params.x, params.y, params.width, params.height, parent, nullptr,
-                             ModuleInstance(), nullptr);
-    pending = outer;
-  } else {
-    // The system class itself made the window alone; its messages come here from now on.
-    window = CreateWindowExA(params.exStyle, params.className.c_str(), text, params.style,
-                             params.x, params.y, params.width, params.height, parent, nullptr,
-                             ModuleInstance(), nullptr);
-    if (window != nullptr) {
-      const auto original = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(
-          window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FrameworkWindowProc)));
-      SetBinding(window, new Binding{target, original});
-      target->HandleAttached(window);
-    }
+  // A window of a class of ours is bound at its first message. The system class itself makes its
+  // window alone; the window's messages come here once it exists.
+  const PendingCreation outer = pending;
+  pending = procs->registered ? PendingCreation{target, procs->ansi} : PendingCreation{};
+  HWND window = CreateWindowExA(params.exStyle, params.className.c_str(), text, params.style,
+                                params.x, params.y, params.width, params.height, parent, nullptr,
+                                ModuleInstance(), nullptr);
+  pending = outer;
+  if (window != nullptr && !procs->registered) {
+    const auto original = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FrameworkWindowProc)));
+    SetBinding(window, new Binding{target, original});
+    target->HandleAttached(window);
   }
   if (window != nullptr && textLater) {
     ClassSetText(window, *procs, params.text.c_str());

@@ -82,20 +82,22 @@ TEST_F(PluginTest, CopiedDetailsReadAsMeantBesideTheWesternBytes) {
   EXPECT_EQ(host::ClipboardText(), kWesternDetails) << "the 8-bit text as the plug-in has it";
 }
 
-// "表" is 0x95 0x5C in code page 932: a character whose second byte is an ASCII "\".
 TEST_F(PluginTest, TheFieldsAndTheSettingsFileKeepTheBytesOfTheCodePageInForce) {
   ASSERT_EQ(GetACP(), 932u);
-  WriteSettings(Lines("\x95\x5C" "5", "45.5"));
+  // "表5": the character is 0x95 0x5C in code page 932, its second byte an ASCII "\".
+  const std::string saved = std::string("\x95\x5C") + "5";
+  WriteSettings(Lines(saved, "45.5"));
   session.Activate();
   const PluginWindow window = Window();
-  EXPECT_EQ(Text(window.DistanceField()), "\x95\x5C" "5");
-  EXPECT_EQ(UnicodeText(window.DistanceField()), L"\u8868" L"5") << "shown in the code page";
+  EXPECT_EQ(Text(window.DistanceField()), saved);
+  EXPECT_EQ(UnicodeText(window.DistanceField()), std::wstring(L"\u8868") + L"5")
+      << "shown as the code page in force reads it";
   PluginWindow::Type(window.FieldOfViewField(), "30.25");
   EXPECT_EQ(Text(window.FieldOfViewField()), "30.25");
   session.Finalize();
   session.Pump();
   ASSERT_EQ(PluginWindow::Count(), 0);
-  EXPECT_EQ(Settings(), Lines("\x95\x5C" "5", "30.25"));
+  EXPECT_EQ(Settings(), Lines(saved, "30.25"));
 }
 
 }  // namespace

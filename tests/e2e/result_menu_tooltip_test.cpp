@@ -349,8 +349,7 @@ class PluginClipboardCalls {
  private:
   static HMODULE Plugin() { return GetModuleHandleA("measure.dll"); }
   static BOOL WINAPI Opening(HWND owner) {
-    const BOOL opened =
-        reinterpret_cast<BOOL(WINAPI*)(HWND)>(current->open_.Original())(owner);
+    const BOOL opened = reinterpret_cast<BOOL(WINAPI*)(HWND)>(current->open_.Original())(owner);
     if (!opened) {
       ++current->refused_;
       if (current->onRefused) current->onRefused();
