@@ -27,6 +27,8 @@ void TCustomComboBox::CreateParams(TCreateParams& params) const {
   TWinControl::CreateParams(params);
   params.className = "TCustomComboBox";
   params.baseClass = "COMBOBOX";
+  // Its text is the item chosen, and the items go to the list in the system's code page.
+  params.textCoding = platform::TextCoding::kAnsi;
   params.style |= kCbsDropDownList | kWsVScroll;
   // The height a combo box is created with includes its dropped-down list.
   params.height += dropDownCount_ * kListItemHeight;

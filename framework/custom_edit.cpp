@@ -91,6 +91,8 @@ void TCustomEdit::CreateParams(TCreateParams& params) const {
   TWinControl::CreateParams(params);
   params.className = "TCustomEdit";
   params.baseClass = "EDIT";
+  // What the user typed, byte for byte as the system's code page gave it (and as it is saved).
+  params.textCoding = platform::TextCoding::kAnsi;
   params.style |= platform::kEsLeft | platform::kEsAutoHScroll;
   if (readOnly_) {
     params.style |= platform::kEsReadOnly;

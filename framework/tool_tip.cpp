@@ -13,7 +13,18 @@ constexpr int kMaxTipWidth = 400;
 
 TToolTip::TToolTip(TComponent* owner) : TWinControl(owner) { SetVisible(false); }
 
-void TToolTip::AddControl(TControl* control) { controls_.push_back(control); }
+void TToolTip::AddControl(TControl* control) {
+  controls_.push_back(control);
+  added_.push_back(false);
+}
+
+int TToolTip::ToolCount() const {
+  int count = 0;
+  for (const bool added : added_) {
+    count += added ? 1 : 0;
+  }
+  return count;
+}
 
 void TToolTip::SetText(const std::string& text) {
   tipText_ = text;
@@ -26,12 +37,14 @@ void TToolTip::SetText(const std::string& text) {
     HandleNeeded();  // CreateWnd adds the tools
     return;
   }
-  WriteTools(toolsAdded_);
+  WriteTools();
 }
 
 void TToolTip::CreateParams(TCreateParams& params) const {
   TWinControl::CreateParams(params);
-  params.className = "TToolTip";
+  // The system's class itself, not a copy under a name of ours: tools outside the program (screen
+  // readers) know a tooltip by its class name.
+  params.className = platform::kToolTipsClass;
   params.baseClass = platform::kToolTipsClass;
   params.style = platform::kWsPopup | platform::kTtsAlwaysTip | platform::kTtsNoPrefix;
   params.exStyle = platform::kWsExTopmost | platform::kWsExToolWindow;
@@ -40,40 +53,39 @@ void TToolTip::CreateParams(TCreateParams& params) const {
 
 void TToolTip::CreateWnd() {
   TWinControl::CreateWnd();
+  added_.assign(controls_.size(), false);  // a new window has none
   if (!HandleAllocated()) {
     return;
   }
   // Lines break at CR LF only once the tip has a width to break at.
   platform::SendNativeMessage(HandleIfAllocated(), platform::kTtmSetMaxTipWidth, 0, kMaxTipWidth);
-  toolsAdded_ = false;
-  WriteTools(false);
+  WriteTools();
 }
 
-void TToolTip::WriteTools(bool existing) {
+void TToolTip::WriteTools() {
   const platform::WindowHandle tip = HandleIfAllocated();
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     TControl* control = controls_[i];
     TWinControl* parent = control->Parent();
-    platform::ToolInfo tool;
+    platform::Tool tool;
     tool.flags = platform::kTtfSubclass;
     tool.window = parent != nullptr ? parent->HandleIfAllocated() : nullptr;
     tool.id = i + 1;
     tool.rect = control->BoundsRect();
-    tool.text = const_cast<char*>(tipText_.c_str());
+    tool.text = tipText_;
     if (tool.window == nullptr) {
       continue;
     }
-    const auto info = reinterpret_cast<platform::LParam>(&tool);
     if (tipText_.empty()) {
-      if (existing) platform::SendNativeMessage(tip, platform::kTtmDelTool, 0, info);
-    } else if (existing) {
-      platform::SendNativeMessage(tip, platform::kTtmNewToolRect, 0, info);
-      platform::SendNativeMessage(tip, platform::kTtmUpdateTipText, 0, info);
+      if (added_[i]) platform::RemoveTool(tip, tool);
+      added_[i] = false;
+    } else if (added_[i]) {
+      platform::UpdateTool(tip, tool);
     } else {
-      platform::SendNativeMessage(tip, platform::kTtmAddTool, 0, info);
+      // A tool the control refused is not there: it is offered again with the next text.
+      added_[i] = platform::AddTool(tip, tool);
     }
   }
-  toolsAdded_ = !tipText_.empty();
 }
 
 }  // namespace fw

@@ -84,6 +84,8 @@ void TWinControl::CreateParams(TCreateParams& params) const {
   params.className = "TWinControl";
   params.classStyle = platform::kCsDblClks | platform::kCsHRedraw | platform::kCsVRedraw;
   params.background = platform::kColorBtnFace;
+  // A control's text is a caption of the program's own unless the user types it (an edit).
+  params.textCoding = platform::TextCoding::kWestern;
   params.text = text_;
   params.style = Parent() != nullptr ? platform::kWsChild | platform::kWsClipSiblings : 0;
   if (Visible()) params.style |= platform::kWsVisible;

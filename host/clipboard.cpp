@@ -18,6 +18,20 @@ std::string ClipboardText(HWND owner) {
   return text;
 }
 
+std::wstring ClipboardUnicodeText(HWND owner) {
+  std::wstring text;
+  if (OpenClipboard(owner)) {
+    if (HANDLE data = GetClipboardData(CF_UNICODETEXT)) {
+      if (const auto* characters = static_cast<const wchar_t*>(GlobalLock(data))) {
+        text = characters;
+        GlobalUnlock(data);
+      }
+    }
+    CloseClipboard();
+  }
+  return text;
+}
+
 bool PutOnClipboard(HWND owner, const std::string& text) {
   return platform::PutTextOnClipboard(owner, text);
 }

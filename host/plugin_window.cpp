@@ -216,7 +216,7 @@ void PluginWindow::ClickCalculate() const { SendMessageA(CalculateButton(), BM_C
 void PluginWindow::Close() const { SendMessageA(window_, WM_CLOSE, 0, 0); }
 
 HWND PluginWindow::ToolTipWindow() const {
-  return Exists() ? OwnedWindowOfClass(window_, "TToolTip") : nullptr;
+  return Exists() ? OwnedWindowOfClass(window_, TOOLTIPS_CLASSA) : nullptr;
 }
 
 std::vector<ToolTipTool> PluginWindow::ToolTipTools() const {
@@ -235,7 +235,7 @@ std::vector<ToolTipTool> PluginWindow::ToolTipTools() const {
     std::vector<wchar_t> text(INFOTIPSIZE, L'\0');
     info.lpszText = text.data();
     SendMessageW(tip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&info));
-    tools.push_back({info.hwnd, info.rect, Ansi(text.data())});
+    tools.push_back({info.hwnd, info.rect, Ansi(text.data()), text.data()});
   }
   return tools;
 }

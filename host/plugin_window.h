@@ -35,6 +35,7 @@ struct ToolTipTool {
   HWND window = nullptr;
   RECT rect{};  // in the window's client coordinates
   std::string text;
+  std::wstring unicodeText;  // the text as the tip holds and shows it
 };
 
 // A popup menu's item as the menu shows it.
@@ -90,11 +91,11 @@ class PluginWindow {
   // The close button of the caption: WM_CLOSE.
   void Close() const;
 
-  // The measure window's tooltip: the window of the class "TToolTip" that it owns; null when
-  // there is none.
+  // The measure window's tooltip: the window of the system's tooltip class ("tooltips_class32")
+  // that it owns; null when there is none.
   HWND ToolTipWindow() const;
   // The tooltip's tools, read with TTM_GETTOOLCOUNT, TTM_ENUMTOOLS and TTM_GETTEXT (the wide
-  // forms, whose texts are not cut at 80 bytes, given back in the ANSI code page).
+  // forms, whose texts are not cut at 80 bytes; `text` is the same in the ANSI code page).
   std::vector<ToolTipTool> ToolTipTools() const;
   // The text the tooltip shows over the point (client coordinates); empty when there is none.
   std::optional<std::string> ToolTipTextAt(POINT client) const;

@@ -7,6 +7,7 @@
 #include "measure/result_details.h"
 #include "measure/window_description.h"
 #include "platform/clipboard.h"
+#include "platform/sound.h"
 
 namespace measure {
 namespace {
@@ -196,13 +197,20 @@ void TForm1::butcalcClick(fw::TObject*) {
 
 void TForm1::CopyResultClick(fw::TObject*) {
   if (result_) {
-    platform::PutTextOnClipboard(HandleIfAllocated(), ResultNumber(*result_));
+    Copy(ResultNumber(*result_));
   }
 }
 
 void TForm1::CopyDetailsClick(fw::TObject*) {
   if (result_) {
-    platform::PutTextOnClipboard(HandleIfAllocated(), ResultDetailsText(*result_));
+    Copy(ResultDetailsText(*result_));
+  }
+}
+
+void TForm1::Copy(const std::string& text) {
+  // The clipboard stayed held by another program: the user hears that nothing was copied.
+  if (!platform::PutTextOnClipboard(HandleIfAllocated(), text)) {
+    platform::Beep();
   }
 }
 

@@ -39,7 +39,8 @@ class TForm1 : public fw::TForm {
   // The Calculate action: measures the host's marked points and shows L in Labl, its details in
   // ResultTip; after a failure both stay as they were.
   void butcalcClick(fw::TObject* sender);
-  // The result menu's items: the number alone, and the details, onto the clipboard.
+  // The result menu's items: the number alone, and the details, onto the clipboard; a beep when
+  // another program kept the clipboard.
   void CopyResultClick(fw::TObject* sender);
   void CopyDetailsClick(fw::TObject* sender);
   // Restores the fields from "measure.ini".
@@ -48,6 +49,8 @@ class TForm1 : public fw::TForm {
   void FormDestroy(fw::TObject* sender);
 
  private:
+  void Copy(const std::string& text);
+
   HostLink& host_;
   std::optional<Measurement> result_;  // the result shown; none before the first
 };

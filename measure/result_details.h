@@ -18,7 +18,8 @@ namespace measure {
 //   "p = 100 px of W = 1000 px"     p with five significant digits, W in full
 //   "D = 15.5, F = 45.5°"           D and F as their fields read them (substituted and clamped)
 //   "±: each point one pixel off"   what the ± means ("The two points coincide." when they do)
-// The ± and ° are the single bytes of the ANSI code page, as the window's other texts.
+// The ± and ° are single bytes of the Western code page (Windows-1252), as in the window's other
+// texts, which reach the screen and the clipboard as Unicode.
 std::vector<std::string> ResultDetails(const Measurement& measurement);
 
 // The details as one text, the lines separated by CR LF (as the clipboard takes text).

@@ -130,7 +130,7 @@ inline const WindowDescription& MeasureWindowDescription() {
           {.kind = K::kBevel, .name = "Bevel1", .left = 88, .top = 52, .width = 93, .height = 28},
           {.kind = K::kLabel, .name = "Label1", .left = 8, .top = 4, .width = 41, .height = 13,
            .caption = "Distance"},
-          // The degree sign is the single byte 0xB0 of the ANSI code page.
+          // The degree sign is the single byte 0xB0 of the Western code page.
           {.kind = K::kLabel, .name = "Label2", .left = 100, .top = 4, .width = 76, .height = 13,
            .caption = "Field of view (\xB0)"},
           // Arial 11 points, bold, navy, ANSI character set.

@@ -10,7 +10,7 @@
 namespace platform {
 
 struct PopupMenuItem {
-  std::string caption;
+  std::string caption;  // the program's own text (Western code page)
   bool enabled = true;
 };
 

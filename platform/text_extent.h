@@ -12,8 +12,9 @@ struct TextSize {
   int height = 0;
 };
 
-// Width and height of `text` drawn on one line in the font, byte for byte (an "&" is an ordinary
-// character); the height is the font's line height, also for an empty text.
+// Width and height of `text`, the program's own (Western code page bytes, as a caption has it),
+// drawn on one line in the font, character for character (an "&" is an ordinary character); the
+// height is the font's line height, also for an empty text.
 // Offscreen every character is (height + 1) / 2 pixels wide and the height is FontLineHeight.
 TextSize TextExtent(const FontDescription& font, const std::string& text);
 

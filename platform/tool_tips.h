@@ -1,9 +1,11 @@
 #pragma once
-// The system's tooltip control ("tooltips_class32"): its styles, messages and the description of
-// one tool (an area of a window over which the tip shows), with the values and the layout
-// Windows gives them, so that the portable code can hand a tool to the control as it is.
+// The system's tooltip control ("tooltips_class32"): its styles and messages, the description of
+// one tool (an area of a window over which the tip shows) in the layout Windows gives it, and the
+// calls that hand the control its tools.
 
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "platform/geometry.h"
 #include "platform/messages.h"
@@ -29,10 +31,10 @@ inline constexpr unsigned kTtmGetToolCount = kWmUser + 13;
 inline constexpr unsigned kTtmEnumTools = kWmUser + 14;
 inline constexpr unsigned kTtmSetMaxTipWidth = kWmUser + 24;
 
-// One tool: the area `rect` of `window`'s client area, known by `id`, with its text (copied by
-// the control). The layout of the system's TTTOOLINFOA.
+// One tool as the tool messages carry it: the area `rect` of `window`'s client area, known by
+// `id`, with its text (copied by the control). The layout of the system's TTTOOLINFOA.
 struct ToolInfo {
-  std::uint32_t size = sizeof(ToolInfo);
+  std::uint32_t size = 0;  // kToolInfoSize
   std::uint32_t flags = 0;
   WindowHandle window = nullptr;
   std::uintptr_t id = 0;
@@ -42,5 +44,29 @@ struct ToolInfo {
   LParam param = 0;
   void* reserved = nullptr;
 };
+
+// The size a tool is handed over in: up to `param`. Version 5 of the control, which Windows gives
+// a program without a manifest for version 6, refuses the whole structure (with `reserved`);
+// versions 6 and Wine's take either. The oldest size the control knows ends before `param`.
+inline constexpr std::uint32_t kToolInfoSize = offsetof(ToolInfo, reserved);
+inline constexpr std::uint32_t kToolInfoV1Size = offsetof(ToolInfo, param);
+
+// A tool as the program describes it; its text is the program's own (Western code page bytes,
+// lines separated by CR LF), which reads the same under every ANSI code page.
+struct Tool {
+  std::uint32_t flags = 0;
+  WindowHandle window = nullptr;
+  std::uintptr_t id = 0;
+  Rect rect;
+  std::string text;
+};
+
+// Hands the tool to the tooltip control `tip`; false when the control refused it (it has no such
+// tool then).
+bool AddTool(WindowHandle tip, const Tool& tool);
+// Gives the control's tool (window, id) the place and the text of `tool`.
+void UpdateTool(WindowHandle tip, const Tool& tool);
+// Takes the control's tool (window, id) away.
+void RemoveTool(WindowHandle tip, const Tool& tool);
 
 }  // namespace platform

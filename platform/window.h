@@ -2,11 +2,19 @@
 // The window system as the framework uses it: native windows bound to a message target, their
 // default message handling, text, position, visibility, focus, mouse capture, timers and fonts.
 //
-// On Windows these are real windows. Every window made here is created from a window class of
-// our own: either a fresh class whose default handling is DefWindowProc, or a copy of a system
-// class (such as "EDIT") under our own name whose default handling is the system class's window
+// On Windows these are real windows. A window made here is created from a window class of our
+// own: either a fresh class whose default handling is DefWindowProc, or a copy of a system class
+// (such as "EDIT") under our own name whose default handling is the system class's window
 // procedure. All messages of such a window, from its very first one on, go to its target's
-// HandleMessage; the target passes what it does not handle itself on to DefaultHandling.
+// HandleMessage; the target passes what it does not handle itself on to DefaultHandling. A window
+// can also be of a system class itself, under the name that tools outside the program (screen
+// readers) know it by: it is bound to its target once the system has made it, so its creation
+// messages go to the system class alone.
+//
+// Texts: the program's own texts (captions, a tooltip's text) are bytes of the Western code page
+// (Windows-1252). They reach the system through its Unicode interfaces, so that they read the
+// same under every ANSI code page; what the user types into an edit is kept as the system's ANSI
+// code page gives it, byte for byte. NativeWindowParams::textCoding says which a window holds.
 //
 // The native build, which exists for tests, benchmarks and fuzz targets only, has the offscreen
 // window system (platform/offscreen/): windows of the same behaviour, in memory, with nothing
@@ -25,8 +33,9 @@ namespace platform {
 // The receiver of a native window's messages.
 class MessageTarget {
  public:
-  // The window is bound to the target. Called before the window's first message is handled,
-  // that is inside CreateNativeWindow, before it returns the handle.
+  // The window is bound to the target. Called inside CreateNativeWindow, before it returns the
+  // handle and before the first message that reaches the target (for a window of a class of ours
+  // that is the window's first message).
   virtual void HandleAttached(WindowHandle window) = 0;
   // One message of the window; the return value is the message's result.
   virtual LResult HandleMessage(Message& message) = 0;
@@ -44,14 +53,24 @@ inline constexpr int kColorBtnFace = 15;
 inline constexpr int kColorBtnShadow = 16;
 inline constexpr int kColorBtnHighlight = 20;
 
+// How a window's text is coded (see the header comment).
+enum class TextCoding {
+  kAnsi,     // the system's ANSI code page, as it is: what the user typed
+  kWestern,  // the program's own text in the Western code page, handed over as Unicode
+};
+
 struct NativeWindowParams {
   // The name of the window class. With an empty baseClass it is a class of our own, registered
-  // on first use with classStyle and background; otherwise our copy of the system class
-  // baseClass under this name.
+  // on first use with classStyle and background; with baseClass equal to it, the system class
+  // itself; otherwise our copy of the system class baseClass under this name.
   std::string className;
   std::string baseClass;
   std::uint32_t classStyle = 0;
   int background = -1;  // system colour index of the class background; -1: none
+  // The coding of the text, the window's and each one WM_SETTEXT hands it; a property of the
+  // class (every window of a class has the first one's). The offscreen window system keeps
+  // bytes as they are.
+  TextCoding textCoding = TextCoding::kAnsi;
   std::string text;
   std::uint32_t style = 0;
   std::uint32_t exStyle = 0;
@@ -82,6 +101,7 @@ bool WindowOfCallingThread(WindowHandle window);
 LResult SendNativeMessage(WindowHandle window, unsigned msg, WParam wParam, LParam lParam);
 bool PostNativeMessage(WindowHandle window, unsigned msg, WParam wParam, LParam lParam);
 
+// The window's text, in the window's coding.
 void SetNativeText(WindowHandle window, const std::string& text);
 std::string NativeText(WindowHandle window);
 

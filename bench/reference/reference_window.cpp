@@ -157,20 +157,25 @@ void ShowDetails(const char* text) {
   MapWindowPoints(nullptr, state.form, reinterpret_cast<POINT*>(&label), 2);
   const RECT places[2] = {label, kBevel};
   const bool added = SendMessageA(state.tip, TTM_GETTOOLCOUNT, 0, 0) != 0;
+  // The text in Unicode, as it is meant whatever the ANSI code page (its bytes are Western).
+  wchar_t wide[256];
+  if (MultiByteToWideChar(1252, 0, text, -1, wide, 256) == 0) {
+    wide[0] = L'\0';
+  }
   for (UINT i = 0; i < 2; ++i) {
-    TOOLINFOA tool{};
-    tool.cbSize = sizeof tool;
+    TOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;  // version 5 of the control refuses the whole structure
     tool.uFlags = TTF_SUBCLASS;
     tool.hwnd = state.form;
     tool.uId = i + 1;
     tool.rect = places[i];
-    tool.lpszText = const_cast<char*>(text);
+    tool.lpszText = wide;
     const auto info = reinterpret_cast<LPARAM>(&tool);
     if (added) {
-      SendMessageA(state.tip, TTM_NEWTOOLRECTA, 0, info);
-      SendMessageA(state.tip, TTM_UPDATETIPTEXTA, 0, info);
+      SendMessageW(state.tip, TTM_NEWTOOLRECTW, 0, info);
+      SendMessageW(state.tip, TTM_UPDATETIPTEXTW, 0, info);
     } else {
-      SendMessageA(state.tip, TTM_ADDTOOLA, 0, info);
+      SendMessageW(state.tip, TTM_ADDTOOLW, 0, info);
     }
   }
 }

@@ -49,7 +49,7 @@ void ReplaceSelection(Window& w, std::string insert, bool honourLimit) {
 }
 
 void Copy(const Window& w) {
-  if (SelEnd(w) > SelStart(w)) {
+  if (SelEnd(w) > SelStart(w) && !State().clipboardHeld) {
     SetClipboardText(w.text.substr(SelStart(w), SelEnd(w) - SelStart(w)));
   }
 }
@@ -61,7 +61,7 @@ void Clear(Window& w) {
 }
 
 void Paste(Window& w) {
-  if (ReadOnly(w)) return;
+  if (ReadOnly(w) || State().clipboardHeld) return;
   std::string text = ClipboardText();
   if (!Multiline(w)) {
     // A single line takes the clipboard's first line only.

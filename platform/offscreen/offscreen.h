@@ -55,6 +55,8 @@ void Wheel(int delta, WindowHandle window = nullptr);
 // ---- Clipboard
 void SetClipboardText(std::string text);
 std::string ClipboardText();
+// Another program holds the clipboard open (or lets it go): until then nothing can be put on it.
+void SetClipboardHeld(bool held);
 
 // ---- What the user would have seen and heard
 struct MessageBoxRecord {
@@ -102,6 +104,9 @@ struct ToolRecord {
 };
 // The tools of a window of the tooltip control, in the order they were added.
 std::vector<ToolRecord> ToolsOf(WindowHandle toolTip);
+// Makes every tooltip control refuse new tools (TTM_ADDTOOL answers FALSE, as the system's does
+// when it cannot take one) until called with false.
+void SetToolTipsRefuseTools(bool refuse);
 
 // ---- Metrics
 // The figures the window system gives: a font's line height is its character height plus the

@@ -1,6 +1,8 @@
 // The offscreen window system's tooltip control ("tooltips_class32"): its tools, each an area of a
 // window with a text, added, moved, retitled, removed, counted, listed and read with the system's
-// messages. The tip itself is never shown: nothing here watches the mouse or draws.
+// messages, which take a tool in the sizes that version 5 of the control takes (the one Windows
+// gives a program without a manifest: not the whole structure). The tip itself is never shown:
+// nothing here watches the mouse or draws. Texts are bytes, kept as they are.
 
 #include <algorithm>
 
@@ -12,9 +14,11 @@ namespace {
 
 using Tool = ToolState::Tool;
 
+bool SizeTaken(std::uint32_t size) { return size >= kToolInfoV1Size && size <= kToolInfoSize; }
+
 const ToolInfo* InfoOf(LParam lParam) {
   const auto* info = reinterpret_cast<const ToolInfo*>(lParam);
-  return info != nullptr && info->size >= sizeof(ToolInfo) ? info : nullptr;
+  return info != nullptr && SizeTaken(info->size) ? info : nullptr;
 }
 
 // A tool is known by its window and id.
@@ -44,7 +48,9 @@ LResult ToolTipProc(Window& w, Message& m) {
   switch (m.msg) {
     case kTtmAddTool: {
       const ToolInfo* info = InfoOf(m.lParam);
-      if (info == nullptr || ToolOf(tip, *info) != nullptr) return m.result = 0;
+      if (info == nullptr || ToolOf(tip, *info) != nullptr || State().toolsRefused) {
+        return m.result = 0;
+      }
       tip.tools.push_back(Tool{info->flags, info->window, info->id, info->rect,
                                info->text != nullptr ? info->text : ""});
       return m.result = 1;
@@ -79,7 +85,7 @@ LResult ToolTipProc(Window& w, Message& m) {
       return m.result = static_cast<LResult>(tip.tools.size());
     case kTtmEnumTools: {
       auto* info = reinterpret_cast<ToolInfo*>(m.lParam);
-      if (info == nullptr || info->size < sizeof(ToolInfo) || m.wParam >= tip.tools.size()) {
+      if (info == nullptr || !SizeTaken(info->size) || m.wParam >= tip.tools.size()) {
         return m.result = 0;
       }
       Describe(tip.tools[m.wParam], *info);
@@ -98,6 +104,8 @@ LResult ToolTipProc(Window& w, Message& m) {
   }
 }
 
+void SetToolTipsRefuseTools(bool refuse) { State().toolsRefused = refuse; }
+
 std::vector<ToolRecord> ToolsOf(WindowHandle toolTip) {
   std::vector<ToolRecord> records;
   const Window* window = Find(toolTip);
@@ -110,3 +118,43 @@ std::vector<ToolRecord> ToolsOf(WindowHandle toolTip) {
 }
 
 }  // namespace platform::offscreen
+
+namespace platform {
+namespace {
+
+// The tool as the messages carry it; its text points into `tool`.
+ToolInfo Info(const Tool& tool) {
+  ToolInfo info;
+  info.size = kToolInfoSize;
+  info.flags = tool.flags;
+  info.window = tool.window;
+  info.id = tool.id;
+  info.rect = tool.rect;
+  info.text = const_cast<char*>(tool.text.c_str());
+  return info;
+}
+
+LResult Send(WindowHandle tip, unsigned msg, const ToolInfo& info) {
+  return offscreen::Send(tip, msg, 0, reinterpret_cast<LParam>(&info));
+}
+
+}  // namespace
+
+bool AddTool(WindowHandle tip, const Tool& tool) {
+  return tip != nullptr && Send(tip, kTtmAddTool, Info(tool)) != 0;
+}
+
+void UpdateTool(WindowHandle tip, const Tool& tool) {
+  if (tip != nullptr) {
+    Send(tip, kTtmNewToolRect, Info(tool));
+    Send(tip, kTtmUpdateTipText, Info(tool));
+  }
+}
+
+void RemoveTool(WindowHandle tip, const Tool& tool) {
+  if (tip != nullptr) {
+    Send(tip, kTtmDelTool, Info(tool));
+  }
+}
+
+}  // namespace platform

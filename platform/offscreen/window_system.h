@@ -108,6 +108,8 @@ struct System {
   std::vector<PopupMenuRecord> menus;
   std::function<int(const PopupMenuRecord&)> menuHandler;
   int beeps = 0;
+  bool toolsRefused = false;
+  bool clipboardHeld = false;
   Metrics metrics;
   std::map<FontDescription, FontDescription> fonts;  // stable addresses: a font's "handle"
   bool threadGone = false;

@@ -4,24 +4,62 @@
 
 #include <cstring>
 
+#include "platform/win32/western_text.h"
+
 namespace platform {
+namespace {
+
+// How often, and how far apart, the clipboard is asked for while another program holds it: a
+// count rather than a time, so that a slow machine asks as often.
+constexpr int kOpenAttempts = 20;
+constexpr DWORD kAttemptInterval = 15;  // milliseconds
+
+bool OpenClipboardSoon(HWND owner) {
+  for (int attempt = 1;; ++attempt) {
+    if (OpenClipboard(owner)) {
+      return true;
+    }
+    if (attempt == kOpenAttempts) {
+      return false;
+    }
+    Sleep(kAttemptInterval);
+  }
+}
+
+// Copies `size` bytes into new movable memory and puts it on the open clipboard as `format`,
+// which then owns it.
+bool PutData(UINT format, const void* bytes, std::size_t size) {
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, size);
+  if (memory == nullptr) {
+    return false;
+  }
+  bool written = false;
+  if (void* copy = GlobalLock(memory)) {
+    std::memcpy(copy, bytes, size);
+    GlobalUnlock(memory);
+    written = SetClipboardData(format, memory) != nullptr;
+  }
+  if (!written) {
+    GlobalFree(memory);  // the clipboard took it only on success
+  }
+  return written;
+}
+
+}  // namespace
 
 bool PutTextOnClipboard(WindowHandle owner, const std::string& text) {
-  if (!OpenClipboard(static_cast<HWND>(owner))) {
+  if (!OpenClipboardSoon(static_cast<HWND>(owner))) {
     return false;
   }
   bool written = false;
   if (EmptyClipboard()) {
-    if (HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, text.size() + 1)) {
-      if (void* bytes = GlobalLock(memory)) {
-        std::memcpy(bytes, text.c_str(), text.size() + 1);
-        GlobalUnlock(memory);
-        written = SetClipboardData(CF_TEXT, memory) != nullptr;
-      }
-      if (!written) {
-        GlobalFree(memory);  // the clipboard took it only on success
-      }
-    }
+    const std::wstring wide = win32::WideFromWestern(text);
+    // The 8-bit text's code page is that of its locale: English (United States) has the
+    // Western one. Without it the system would take the user's input language.
+    const LCID western = MAKELCID(MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US), SORT_DEFAULT);
+    written = PutData(CF_UNICODETEXT, wide.c_str(), (wide.size() + 1) * sizeof(wchar_t)) &&
+              PutData(CF_TEXT, text.c_str(), text.size() + 1) &&
+              PutData(CF_LOCALE, &western, sizeof western);
   }
   CloseClipboard();
   return written;

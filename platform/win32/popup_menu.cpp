@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/library_lifetime.h"
+#include "platform/win32/western_text.h"
 
 namespace platform {
 
@@ -13,8 +14,9 @@ int TrackPopupMenuAt(WindowHandle owner, int x, int y, const std::vector<PopupMe
   }
   UINT_PTR command = 1;  // 0 means "nothing chosen"
   for (const PopupMenuItem& item : items) {
-    AppendMenuA(menu, MF_STRING | (item.enabled ? MF_ENABLED : MF_GRAYED), command++,
-                item.caption.c_str());
+    // The captions are the program's own texts.
+    AppendMenuW(menu, MF_STRING | (item.enabled ? MF_ENABLED : MF_GRAYED), command++,
+                win32::WideFromWestern(item.caption).c_str());
   }
   // A menu whose owner is not the foreground window stays open when the user clicks elsewhere.
   HWND window = static_cast<HWND>(owner);

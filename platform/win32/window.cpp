@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "platform/library_lifetime.h"
-#include "platform/tool_tips.h"
 #include "platform/window_styles.h"
 #include "platform/win32/font_cache.h"
+#include "platform/win32/western_text.h"
 
 namespace platform {
 
@@ -77,18 +77,6 @@ static_assert(kEsWantReturn == ES_WANTRETURN);
 static_assert(kColorWindow == COLOR_WINDOW && kColorWindowText == COLOR_WINDOWTEXT);
 static_assert(kColorBtnFace == COLOR_BTNFACE && kColorBtnShadow == COLOR_BTNSHADOW);
 static_assert(kColorBtnHighlight == COLOR_BTNHIGHLIGHT);
-static_assert(kTtsAlwaysTip == TTS_ALWAYSTIP && kTtsNoPrefix == TTS_NOPREFIX &&
-              kTtfSubclass == TTF_SUBCLASS);
-static_assert(kTtmActivate == TTM_ACTIVATE && kTtmAddTool == TTM_ADDTOOLA &&
-              kTtmDelTool == TTM_DELTOOLA && kTtmNewToolRect == TTM_NEWTOOLRECTA);
-static_assert(kTtmGetText == TTM_GETTEXTA && kTtmUpdateTipText == TTM_UPDATETIPTEXTA &&
-              kTtmGetToolCount == TTM_GETTOOLCOUNT && kTtmEnumTools == TTM_ENUMTOOLSA);
-static_assert(kTtmSetMaxTipWidth == TTM_SETMAXTIPWIDTH);
-// Tools are passed to the tooltip control as they are.
-static_assert(sizeof(ToolInfo) == sizeof(TTTOOLINFOA) &&
-              offsetof(ToolInfo, rect) == offsetof(TTTOOLINFOA, rect) &&
-              offsetof(ToolInfo, text) == offsetof(TTTOOLINFOA, lpszText) &&
-              offsetof(ToolInfo, reserved) == offsetof(TTTOOLINFOA, lpReserved));
 // Edit rectangles are passed to the EDIT window as they are.
 static_assert(sizeof(Rect) == sizeof(RECT) && offsetof(RECT, bottom) == 3 * sizeof(int));
 
@@ -172,7 +160,34 @@ std::vector<FrameOfStyles>& KnownFrames() {
   return frames;
 }
 
-// Window classes registered by this module, with the window procedure their windows default to.
+// A window class that this module makes windows of: the default procedures of its windows (the
+// ANSI one, which their messages go on to, and the Unicode one, which takes the program's own
+// texts) and the coding of their texts.
+struct ClassProcs {
+  WNDPROC ansi = DefWindowProcA;
+  WNDPROC wide = DefWindowProcW;
+  TextCoding coding = TextCoding::kAnsi;
+  bool registered = false;  // a class of this module's own, not the system class itself
+};
+
+// A system class's procedures; false when there is no such class.
+bool SystemClassInfo(const std::string& name, WNDCLASSEXA& wc, WNDPROC& wide) {
+  if (!GetClassInfoExA(nullptr, name.c_str(), &wc)) {
+    // The common controls (the tooltip control) are registered once they are asked for.
+    INITCOMMONCONTROLSEX common{sizeof common, ICC_BAR_CLASSES};
+    if (!InitCommonControlsEx(&common) || !GetClassInfoExA(nullptr, name.c_str(), &wc)) {
+      return false;
+    }
+  }
+  WNDCLASSEXW wideClass{};
+  wideClass.cbSize = sizeof wideClass;
+  const std::wstring wideName(name.begin(), name.end());  // class names are ASCII
+  wide = GetClassInfoExW(nullptr, wideName.c_str(), &wideClass) ? wideClass.lpfnWndProc
+                                                                : DefWindowProcW;
+  return true;
+}
+
+// Window classes this module makes windows of, registered by it unless they are system classes.
 class ClassRegistry {
  public:
   ClassRegistry() = default;
@@ -182,30 +197,31 @@ class ClassRegistry {
     // A library that goes away must take its classes with it, or the next load of it could not
     // register them again.
     for (auto& entry : classes_) {
-      UnregisterClassA(entry.first.c_str(), ModuleInstance());
+      if (entry.second.registered) {
+        UnregisterClassA(entry.first.c_str(), ModuleInstance());
+      }
     }
   }
 
-  // The default procedure of the class, registering it first; null when it cannot be made.
-  WNDPROC Ensure(const NativeWindowParams& params) {
+  // The class, registering it first; null when it cannot be made.
+  const ClassProcs* Ensure(const NativeWindowParams& params) {
     auto it = classes_.find(params.className);
     if (it != classes_.end()) {
-      return it->second;
+      return &it->second;
     }
+    ClassProcs procs;
+    procs.coding = params.textCoding;
     WNDCLASSEXA wc{};
     wc.cbSize = sizeof wc;
-    WNDPROC original = DefWindowProcA;
     if (!params.baseClass.empty()) {
-      if (!GetClassInfoExA(nullptr, params.baseClass.c_str(), &wc)) {
-        // The common controls (the tooltip control) are registered once they are asked for.
-        INITCOMMONCONTROLSEX common{sizeof common, ICC_BAR_CLASSES};
-        if (!InitCommonControlsEx(&common) ||
-            !GetClassInfoExA(nullptr, params.baseClass.c_str(), &wc)) {
-          return nullptr;
-        }
+      if (!SystemClassInfo(params.baseClass, wc, procs.wide)) {
+        return nullptr;
       }
-      original = wc.lpfnWndProc;
+      procs.ansi = wc.lpfnWndProc;
       wc.cbSize = sizeof wc;
+      if (params.className == params.baseClass) {
+        return &classes_.emplace(params.className, procs).first->second;
+      }
     } else {
       wc.style = params.classStyle;
       wc.hCursor = LoadCursorA(nullptr, reinterpret_cast<LPCSTR>(IDC_ARROW));
@@ -222,23 +238,29 @@ class ClassRegistry {
         return nullptr;
       }
     }
-    classes_.emplace(params.className, original);
-    return original;
+    procs.registered = true;
+    return &classes_.emplace(params.className, procs).first->second;
   }
 
-  WNDPROC OriginalOf(HWND window) const {
+  // The class of one of our windows; null for anybody else's.
+  const ClassProcs* Of(HWND window) const {
     char name[256] = {};
     if (GetClassNameA(window, name, static_cast<int>(sizeof name)) > 0) {
       auto it = classes_.find(name);
       if (it != classes_.end()) {
-        return it->second;
+        return &it->second;
       }
     }
-    return DefWindowProcA;
+    return nullptr;
+  }
+
+  WNDPROC OriginalOf(HWND window) const {
+    const ClassProcs* procs = Of(window);
+    return procs != nullptr ? procs->ansi : DefWindowProcA;
   }
 
  private:
-  std::map<std::string, WNDPROC> classes_;
+  std::map<std::string, ClassProcs> classes_;
 };
 
 ClassRegistry& Classes() {
@@ -283,11 +305,35 @@ LRESULT CALLBACK FrameworkWindowProc(HWND window, UINT msg, WPARAM wParam, LPARA
 
 HWND Hwnd(WindowHandle window) { return static_cast<HWND>(window); }
 
+bool IsWestern(const ClassProcs* procs) {
+  return procs != nullptr && procs->coding == TextCoding::kWestern;
+}
+
+bool IsAscii(const std::string& text) {
+  for (const char c : text) {
+    if ((static_cast<unsigned char>(c) & 0x80u) != 0) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// WM_SETTEXT to the class's own procedure, past the window's target; a Western text in Unicode,
+// so that the system keeps the characters it stands for.
+LRESULT ClassSetText(HWND window, const ClassProcs& procs, const char* text) {
+  if (procs.coding == TextCoding::kWestern) {
+    const std::wstring wide = win32::WideFromWestern(text != nullptr ? text : "");
+    return CallWindowProcW(procs.wide, window, WM_SETTEXT, 0,
+                           reinterpret_cast<LPARAM>(wide.c_str()));
+  }
+  return CallWindowProcA(procs.ansi, window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+}
+
 }  // namespace
 
 WindowHandle CreateNativeWindow(const NativeWindowParams& params, MessageTarget* target) {
-  WNDPROC original = Classes().Ensure(params);
-  if (original == nullptr || target == nullptr) {
+  const ClassProcs* procs = target != nullptr ? Classes().Ensure(params) : nullptr;
+  if (procs == nullptr) {
     return nullptr;
   }
   // An owner that is no window (the host passed a stale or made-up handle) would make the
@@ -296,19 +342,30 @@ WindowHandle CreateNativeWindow(const NativeWindowParams& params, MessageTarget*
   if (parent != nullptr && (params.style & WS_CHILD) == 0 && !IsWindow(parent)) {
     parent = nullptr;
   }
-  // The title of a new window travels in a counted string of at most 32767 characters; Wine
-  // refuses to create the window with a longer one, or cuts its length to 16 bits. A long text
-  // is given to the class's own procedure once the window exists, as creation would have.
+  // The title of a new window travels in the ANSI code page, in a counted string of at most
+  // 32767 characters; Wine refuses to create the window with a longer one, or cuts its length to
+  // 16 bits. A long text, and a Western one beyond ASCII, is given to the class's own procedure
+  // once the window exists, as creation would have.
   constexpr std::size_t kLongestCreationText = 16384;
-  const bool longText = params.text.size() > kLongestCreationText;
+  const bool textLater =
+      params.text.size() > kLongestCreationText || (IsWestern(procs) && !IsAscii(params.text));
+  const char* text = textLater ? "" : params.text.c_str();
+  // A window of a class of ours is bound at its first message. The system class itself makes its
+  // window alone; the window's messages come here once it exists.
   const PendingCreation outer = pending;
-  pending = PendingCreation{target, original};
-  HWND window = CreateWindowExA(
-      params.exStyle, params.className.c_str(), longText ? "" : params.text.c_str(), params.style,
-      params.x, params.y, params.width, params.height, parent, nullptr, ModuleInstance(), nullptr);
+  pending = procs->registered ? PendingCreation{target, procs->ansi} : PendingCreation{};
+  HWND window = CreateWindowExA(params.exStyle, params.className.c_str(), text, params.style,
+                                params.x, params.y, params.width, params.height, parent, nullptr,
+                                ModuleInstance(), nullptr);
   pending = outer;
-  if (window != nullptr && longText) {
-    CallWindowProcA(original, window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(params.text.c_str()));
+  if (window != nullptr && !procs->registered) {
+    const auto original = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FrameworkWindowProc)));
+    SetBinding(window, new Binding{target, original});
+    target->HandleAttached(window);
+  }
+  if (window != nullptr && textLater) {
+    ClassSetText(window, *procs, params.text.c_str());
   }
   return window;
 }
@@ -324,6 +381,14 @@ LResult DefaultHandling(WindowHandle window, Message& message) {
     return 0;
   }
   HWND hwnd = Hwnd(window);
+  if (message.msg == WM_SETTEXT) {
+    const ClassProcs* procs = Classes().Of(hwnd);
+    if (IsWestern(procs)) {
+      message.result = static_cast<LResult>(
+          ClassSetText(hwnd, *procs, reinterpret_cast<const char*>(message.lParam)));
+      return message.result;
+    }
+  }
   const Binding* binding = BindingOf(hwnd);
   WNDPROC original = binding != nullptr ? binding->original : Classes().OriginalOf(hwnd);
   // The system's handling of these may run a modal loop: the system menu, moving or sizing by the
@@ -378,6 +443,18 @@ void SetNativeText(WindowHandle window, const std::string& text) {
 std::string NativeText(WindowHandle window) {
   if (window == nullptr) {
     return {};
+  }
+  const ClassProcs* procs = Classes().Of(Hwnd(window));
+  if (IsWestern(procs)) {
+    // From the class's own procedure, in the Unicode it was handed over in.
+    const LRESULT length = CallWindowProcW(procs->wide, Hwnd(window), WM_GETTEXTLENGTH, 0, 0);
+    if (length <= 0) {
+      return {};
+    }
+    std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+    const LRESULT copied = CallWindowProcW(procs->wide, Hwnd(window), WM_GETTEXT, text.size(),
+                                           reinterpret_cast<LPARAM>(text.data()));
+    return win32::WesternFromWide(text.data(), static_cast<std::size_t>(copied > 0 ? copied : 0));
   }
   const int length = GetWindowTextLengthA(Hwnd(window));
   if (length <= 0) {

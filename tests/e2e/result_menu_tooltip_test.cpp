@@ -1,14 +1,19 @@
 // The result's details and the copy menu, end to end through the real library: the system's
 // tooltip over the result (read from its tools, and shown by a resting mouse), the popup menu that
-// a right click on the result opens, and the clipboard that its commands fill.
+// a right click on the result opens, and the clipboard that its commands fill, also while another
+// program holds it.
 
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
+#include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "host/clipboard.h"
+#include "host/import_hook.h"
 #include "host/key_input.h"
 #include "plugin_fixture.h"
 
@@ -122,10 +127,11 @@ TEST_F(PluginTest, ARestingMouseOverTheResultShowsTheToolTip) {
   session.Activate();
   const PluginWindow window = Window();
   window.ClickCalculate();
-  ASSERT_NE(window.ToolTipWindow(), nullptr);
+  ASSERT_NE(window.ToolTipWindow(), nullptr) << "a window of the system's tooltip class";
   EXPECT_FALSE(IsWindowVisible(window.ToolTipWindow()));
   EXPECT_TRUE(window.Hover(OnTheLabel(), 5000)) << "the system's tip shows over the label";
   const HWND tip = window.ToolTipWindow();
+  ASSERT_NE(tip, nullptr) << "a window of the system's tooltip class";
   EXPECT_EQ(GetWindow(tip, GW_OWNER), window.Handle());
   EXPECT_NE(GetWindowLongPtrA(tip, GWL_EXSTYLE) & WS_EX_TOPMOST, 0);
   EXPECT_EQ(GetWindowLongPtrA(tip, GWL_STYLE) & WS_CHILD, 0)
@@ -189,6 +195,220 @@ TEST_F(PluginTest, TheFieldsKeepCtrlCAndTheirOwnContextMenu) {
   }
   EXPECT_EQ(host::ClipboardText(), "15");
   EXPECT_EQ(Text(field), "15.5");
+}
+
+// The tool messages the plug-in sends its tooltip, seen by a hook on this thread (the window's)
+// before the control gets each, with the size its TOOLINFO gives.
+class ToolMessageHook {
+ public:
+  struct Seen {
+    UINT msg;
+    UINT size;
+  };
+
+  // Watches the messages to the top-level windows that `form` owns.
+  explicit ToolMessageHook(HWND form) : form_(form) {
+    current = this;
+    hook_ = SetWindowsHookExA(WH_CALLWNDPROC, Calling, nullptr, GetCurrentThreadId());
+  }
+  ToolMessageHook(const ToolMessageHook&) = delete;
+  ToolMessageHook& operator=(const ToolMessageHook&) = delete;
+  ~ToolMessageHook() {
+    if (hook_ != nullptr) UnhookWindowsHookEx(hook_);
+    current = nullptr;
+  }
+
+  bool Installed() const { return hook_ != nullptr; }
+  const std::vector<Seen>& Messages() const { return seen_; }
+
+  static const char* NameOf(UINT msg) {
+    for (const auto& [number, name] : kToolMessages) {
+      if (number == msg) return name;
+    }
+    return nullptr;
+  }
+
+ private:
+  static constexpr std::pair<UINT, const char*> kToolMessages[] = {
+      {TTM_ADDTOOLA, "TTM_ADDTOOLA"},
+      {TTM_ADDTOOLW, "TTM_ADDTOOLW"},
+      {TTM_DELTOOLA, "TTM_DELTOOLA"},
+      {TTM_DELTOOLW, "TTM_DELTOOLW"},
+      {TTM_NEWTOOLRECTA, "TTM_NEWTOOLRECTA"},
+      {TTM_NEWTOOLRECTW, "TTM_NEWTOOLRECTW"},
+      {TTM_UPDATETIPTEXTA, "TTM_UPDATETIPTEXTA"},
+      {TTM_UPDATETIPTEXTW, "TTM_UPDATETIPTEXTW"},
+      {TTM_SETTOOLINFOA, "TTM_SETTOOLINFOA"},
+      {TTM_SETTOOLINFOW, "TTM_SETTOOLINFOW"},
+  };
+
+  static LRESULT CALLBACK Calling(int code, WPARAM wParam, LPARAM lParam) {
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && current != nullptr && NameOf(call->message) != nullptr &&
+        call->lParam != 0 && GetWindow(call->hwnd, GW_OWNER) == current->form_) {
+      // cbSize leads both the ANSI and the wide structure.
+      const UINT size = reinterpret_cast<const TTTOOLINFOA*>(call->lParam)->cbSize;
+      current->seen_.push_back({call->message, size});
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+  }
+
+  static inline ToolMessageHook* current = nullptr;
+  HWND form_;
+  HHOOK hook_ = nullptr;
+  std::vector<Seen> seen_;
+};
+
+// A host without a manifest for version 6 of the common controls gets version 5 on Windows, which
+// refuses a tool whose size is the whole TOOLINFO (with lpReserved); Wine takes either, so what
+// is sent is what can be checked here.
+TEST_F(PluginTest, EveryToolReachesTheTooltipInTheSizeThatVersion5OfTheCommonControlsTakes) {
+  session.Activate();
+  const PluginWindow window = Window();
+  const ToolMessageHook hook(window.Handle());
+  ASSERT_TRUE(hook.Installed());
+  window.ClickCalculate();  // the tools are added
+  scene.points = {{0, 0}, {3, 4}};
+  scene.width = 10;
+  window.ClickCalculate();  // and brought up to date for a longer result
+  std::set<std::string> kinds;
+  for (const ToolMessageHook::Seen& seen : hook.Messages()) {
+    const std::string name = ToolMessageHook::NameOf(seen.msg);
+    kinds.insert(name.substr(0, name.size() - 1));
+    EXPECT_EQ(seen.size, static_cast<UINT>(TTTOOLINFOA_V2_SIZE))
+        << name << " (the whole structure is " << sizeof(TTTOOLINFOA) << ")";
+  }
+  EXPECT_EQ(kinds, (std::set<std::string>{"TTM_ADDTOOL", "TTM_NEWTOOLRECT", "TTM_UPDATETIPTEXT"}));
+  EXPECT_EQ(window.ToolTipTools().size(), 2u);
+}
+
+// --- the clipboard held by another program ---------------------------------------------------
+
+// Another program holding the clipboard open (a clipboard manager reading it, a remote desktop
+// passing it on): a thread of this process opens it and keeps it until Release.
+class ClipboardHolder {
+ public:
+  ClipboardHolder() {
+    thread_ = CreateThread(nullptr, 0, Holding, this, 0, nullptr);
+    if (thread_ != nullptr) WaitForSingleObject(opened_, INFINITE);
+  }
+  ClipboardHolder(const ClipboardHolder&) = delete;
+  ClipboardHolder& operator=(const ClipboardHolder&) = delete;
+  ~ClipboardHolder() {
+    Release();
+    CloseHandle(opened_);
+    CloseHandle(release_);
+  }
+
+  bool Held() const { return held_; }
+  // Closes the clipboard and returns once it is closed.
+  void Release() {
+    if (thread_ != nullptr) {
+      SetEvent(release_);
+      WaitForSingleObject(thread_, INFINITE);
+      CloseHandle(thread_);
+      thread_ = nullptr;
+    }
+  }
+
+ private:
+  static DWORD WINAPI Holding(void* self) {
+    auto& holder = *static_cast<ClipboardHolder*>(self);
+    holder.held_ = OpenClipboard(nullptr) != FALSE;
+    SetEvent(holder.opened_);
+    WaitForSingleObject(holder.release_, INFINITE);
+    if (holder.held_) CloseClipboard();
+    return 0;
+  }
+
+  HANDLE opened_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  HANDLE release_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  bool held_ = false;
+  HANDLE thread_ = nullptr;
+};
+
+// The plug-in's calls to OpenClipboard and MessageBeep, through its imports: each refused attempt
+// to open the clipboard is counted, and `onRefused` runs before the plug-in hears of it; beeps
+// are counted.
+class PluginClipboardCalls {
+ public:
+  PluginClipboardCalls()
+      : open_(Plugin(), "user32.dll", "OpenClipboard", reinterpret_cast<void*>(&Opening)),
+        beep_(Plugin(), "user32.dll", "MessageBeep", reinterpret_cast<void*>(&Beeping)) {
+    current = this;
+  }
+  PluginClipboardCalls(const PluginClipboardCalls&) = delete;
+  PluginClipboardCalls& operator=(const PluginClipboardCalls&) = delete;
+  ~PluginClipboardCalls() { current = nullptr; }
+
+  bool Installed() const { return open_.Installed() && beep_.Installed(); }
+  int Refused() const { return refused_; }
+  int Beeps() const { return beeps_; }
+  std::function<void()> onRefused;
+
+ private:
+  static HMODULE Plugin() { return GetModuleHandleA("measure.dll"); }
+  static BOOL WINAPI Opening(HWND owner) {
+    const BOOL opened = reinterpret_cast<BOOL(WINAPI*)(HWND)>(current->open_.Original())(owner);
+    if (!opened) {
+      ++current->refused_;
+      if (current->onRefused) current->onRefused();
+    }
+    return opened;
+  }
+  static BOOL WINAPI Beeping(UINT type) {
+    ++current->beeps_;
+    return reinterpret_cast<BOOL(WINAPI*)(UINT)>(current->beep_.Original())(type);
+  }
+
+  static inline PluginClipboardCalls* current = nullptr;
+  host::ImportHook open_;
+  host::ImportHook beep_;
+  int refused_ = 0;
+  int beeps_ = 0;
+};
+
+TEST_F(PluginTest, ACopyWaitsForAClipboardThatIsHeldForAMoment) {
+  session.Activate();
+  const PluginWindow window = Window();
+  window.ClickCalculate();
+  const std::string details = Joined(kDetailsCases[0].details);
+  for (const auto& [item, copied] : {std::pair<int, std::string>{0, "1.2999"}, {1, details}}) {
+    SCOPED_TRACE(item == 0 ? "Copy result" : "Copy details");
+    host::PutOnClipboard(session.MainWindowHandle(), "before");
+    PluginClipboardCalls calls;
+    ASSERT_TRUE(calls.Installed());
+    ClipboardHolder holder;
+    ASSERT_TRUE(holder.Held());
+    // Let go once the plug-in has found it held: the copy goes on trying.
+    calls.onRefused = [&holder] { holder.Release(); };
+    EXPECT_EQ(window.RightClick(OnTheLabel(), item), kEnabledMenu);
+    session.Pump();
+    EXPECT_EQ(calls.Refused(), 1);
+    EXPECT_EQ(host::ClipboardText(), copied);
+    EXPECT_EQ(calls.Beeps(), 0);
+  }
+}
+
+TEST_F(PluginTest, ACopyWhileTheClipboardStaysHeldBeepsAndLeavesTheClipboardAsItWas) {
+  session.Activate();
+  const PluginWindow window = Window();
+  window.ClickCalculate();
+  for (int item : {0, 1}) {
+    SCOPED_TRACE(item == 0 ? "Copy result" : "Copy details");
+    host::PutOnClipboard(session.MainWindowHandle(), "before");
+    PluginClipboardCalls calls;
+    ASSERT_TRUE(calls.Installed());
+    {
+      ClipboardHolder holder;
+      ASSERT_TRUE(holder.Held());
+      EXPECT_EQ(window.RightClick(OnTheLabel(), item), kEnabledMenu);
+      session.Pump();
+    }
+    EXPECT_GT(calls.Refused(), 1) << "tried again before giving up";
+    EXPECT_EQ(calls.Beeps(), 1);
+    EXPECT_EQ(host::ClipboardText(), "before");
+  }
 }
 
 }  // namespace

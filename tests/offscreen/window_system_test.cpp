@@ -12,6 +12,7 @@
 #include "platform/control_styles.h"
 #include "platform/messages.h"
 #include "platform/offscreen/offscreen.h"
+#include "platform/tool_tips.h"
 #include "platform/window.h"
 #include "platform/window_styles.h"
 
@@ -257,6 +258,49 @@ TEST(SystemClasses, AnEditNotifiesItsParentOfEveryChangeAndAButtonOfItsClick) {
   EXPECT_EQ(platform::NativeText(edit.window()), "312")
       << "a written text leaves the caret at its start";
   EXPECT_EQ(platform::FocusedWindow(), button.window()) << "a clicked button takes the focus";
+}
+
+// As version 5 of the control, which Windows gives a program without a manifest for version 6:
+// a tool is taken in the sizes up to lParam, never as the whole structure (with lpReserved).
+TEST(SystemClasses, TheTooltipTakesAToolInTheSizesThatVersion5OfTheControlTakes) {
+  std::vector<std::string> log;
+  Recorder tip("tip", log);
+  const WindowHandle window = tip.Create(platform::kToolTipsClass, kTopLevel, nullptr);
+  ASSERT_NE(window, nullptr);
+  struct Case {
+    const char* name;
+    std::uint32_t size;
+    bool taken;
+  };
+  const Case cases[] = {
+      {"up to lParam", platform::kToolInfoSize, true},
+      {"up to the text", platform::kToolInfoV1Size, true},
+      {"the whole structure", sizeof(platform::ToolInfo), false},
+  };
+  std::uintptr_t id = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::ToolInfo info;
+    info.size = c.size;
+    info.window = window;
+    info.id = ++id;
+    info.text = const_cast<char*>("tip");
+    EXPECT_EQ(platform::SendNativeMessage(window, platform::kTtmAddTool, 0,
+                                          reinterpret_cast<platform::LParam>(&info)) != 0,
+              c.taken);
+    const auto tools = offscreen::ToolsOf(window);
+    EXPECT_EQ(std::count_if(tools.begin(), tools.end(),
+                            [&](const offscreen::ToolRecord& tool) { return tool.id == id; }),
+              c.taken ? 1 : 0);
+  }
+  // The platform's own calls hand a tool over in the size that is taken.
+  platform::Tool tool;
+  tool.window = window;
+  tool.id = ++id;
+  tool.text = "L = 1 \xB1 0.1";
+  EXPECT_TRUE(platform::AddTool(window, tool));
+  ASSERT_EQ(offscreen::ToolsOf(window).size(), 3u);
+  EXPECT_EQ(offscreen::ToolsOf(window).back().text, tool.text);
 }
 
 TEST(SystemClasses, AChildNeedsAParentAndAnUnknownClassMakesNoWindow) {

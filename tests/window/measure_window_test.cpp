@@ -236,6 +236,8 @@ class ResultExtrasTest : public MeasureWindowTest {
   }
   void TearDown() override {
     platform::offscreen::SetPopupMenuHandler(nullptr);
+    platform::offscreen::SetToolTipsRefuseTools(false);
+    platform::offscreen::SetClipboardHeld(false);
     MeasureWindowTest::TearDown();
   }
 
@@ -261,6 +263,9 @@ TEST_F(ResultExtrasTest, TheTipCoversTheLabelAndTheFrameWithTheDetailsOfTheResul
   const std::string details =
       "L = 1.2999 \xB1 0.026\r\np = 100 px of W = 1000 px\r\nD = 15.5, F = 45.5\xB0\r\n"
       "\xB1: each point one pixel off";
+  EXPECT_EQ(platform::offscreen::ClassNameOf(w->ResultTip->HandleIfAllocated()),
+            platform::kToolTipsClass)
+      << "the system's class itself, as tools outside the program know it";
   const auto tools = Tools();
   ASSERT_EQ(tools.size(), 2u);
   EXPECT_EQ(tools[0].rect, w->Labl->BoundsRect());
@@ -279,6 +284,41 @@ TEST_F(ResultExtrasTest, TheTipCoversTheLabelAndTheFrameWithTheDetailsOfTheResul
   ASSERT_EQ(Tools().size(), 2u);
   EXPECT_EQ(Tools()[0].rect, w->Labl->BoundsRect());
   EXPECT_EQ(Tools()[0].text.substr(0, 16), "L = 6.4997 \xB1 2.6");
+}
+
+TEST_F(ResultExtrasTest, ToolsTheTipRefusedAreNotTakenForItsOwnAndAreOfferedWithTheNextResult) {
+  platform::offscreen::SetToolTipsRefuseTools(true);
+  w->butcalc->Click();
+  ASSERT_TRUE(w->ResultTip->HandleAllocated());
+  EXPECT_TRUE(Tools().empty());
+  EXPECT_EQ(w->ResultTip->ToolCount(), 0);
+
+  platform::offscreen::SetToolTipsRefuseTools(false);
+  host.points = {{0, 0}, {3, 4}};
+  host.width = 10;
+  w->butcalc->Click();
+  const auto tools = Tools();
+  ASSERT_EQ(tools.size(), 2u);
+  EXPECT_EQ(w->ResultTip->ToolCount(), 2);
+  EXPECT_EQ(tools[0].rect, w->Labl->BoundsRect());
+  EXPECT_EQ(tools[1].text.substr(0, 16), "L = 6.4997 \xB1 2.6");
+}
+
+TEST_F(ResultExtrasTest, ACopyWhileAnotherProgramHoldsTheClipboardBeepsAndLeavesIt) {
+  w->butcalc->Click();
+  platform::offscreen::SetClipboardHeld(true);
+  for (int item : {0, 1}) {
+    SCOPED_TRACE(item);
+    platform::offscreen::ResetBeeps();
+    RightClick(110, 65, item);
+    EXPECT_EQ(platform::offscreen::Beeps(), 1);
+    EXPECT_EQ(platform::offscreen::ClipboardText(), "before");
+  }
+  platform::offscreen::SetClipboardHeld(false);
+  platform::offscreen::ResetBeeps();
+  RightClick(110, 65, 0);
+  EXPECT_EQ(platform::offscreen::Beeps(), 0);
+  EXPECT_EQ(platform::offscreen::ClipboardText(), "1.2999");
 }
 
 TEST_F(ResultExtrasTest, ARightClickOnTheResultOpensTheMenuWhoseItemsCopy) {
