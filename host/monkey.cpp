@@ -142,6 +142,47 @@ struct Expectation {
   bool loadHeld = false;          // another process held the file exclusively as the window was made
   bool moduleGone = false;        // the library was unloaded: its module must be gone
   std::optional<std::optional<std::string>> fileAtSessionEnd;  // the file as logoff left it
+  std::optional<std::string> clipboard;  // what the clipboard must hold (its start, for details)
+  bool clipboardStart = false;
+};
+
+// Another program that holds the clipboard open: from a thread of its own, until `milliseconds`
+// have passed or it is let go.
+class ClipboardHolder {
+ public:
+  explicit ClipboardHolder(DWORD milliseconds)
+      : milliseconds_(milliseconds),
+        held_(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
+        release_(CreateEventA(nullptr, TRUE, FALSE, nullptr)),
+        thread_(CreateThread(nullptr, 0, Hold, this, 0, nullptr)) {
+    if (thread_ != nullptr) WaitForSingleObject(held_, 5000);
+  }
+  ClipboardHolder(const ClipboardHolder&) = delete;
+  ClipboardHolder& operator=(const ClipboardHolder&) = delete;
+  ~ClipboardHolder() {
+    SetEvent(release_);
+    if (thread_ != nullptr) {
+      WaitForSingleObject(thread_, INFINITE);
+      CloseHandle(thread_);
+    }
+    CloseHandle(held_);
+    CloseHandle(release_);
+  }
+
+ private:
+  static DWORD WINAPI Hold(LPVOID parameter) {
+    auto* self = static_cast<ClipboardHolder*>(parameter);
+    for (int attempt = 0; attempt < 500 && !OpenClipboard(nullptr); ++attempt) Sleep(2);
+    SetEvent(self->held_);
+    WaitForSingleObject(self->release_, self->milliseconds_);
+    CloseClipboard();
+    return 0;
+  }
+
+  DWORD milliseconds_;
+  HANDLE held_;
+  HANDLE release_;
+  HANDLE thread_;
 };
 
 class Runner {
@@ -596,6 +637,27 @@ class Runner {
     return "finalize, dispatched while another process reads the settings file";
   }
 
+  // Another program holds the clipboard while "Copy result" or "Copy details" is chosen from the
+  // result's menu: for a moment (the copy lands once it lets go) or throughout (the copy fails,
+  // with a beep, and the clipboard keeps what it held).
+  std::string CopyWhileClipboardBusy(const Observation& o, Expectation& expect) {
+    const bool throughout = Chance(50);
+    const int item = Uniform(0, 1);
+    const std::string before = "held " + std::to_string(Uniform(0, 999));
+    PutOnClipboard(session_.MainWindowHandle(), before);
+    std::vector<MenuItemShown> items;
+    {
+      const ClipboardHolder holder(throughout ? INFINITE : 50);
+      items = PluginWindow::Find().RightClick(PluginWindow::OnTheResult(), item);
+    }
+    const bool copied = !throughout && items.size() == 2 &&
+                        items[static_cast<std::size_t>(item)].enabled;
+    expect.clipboard = !copied ? before : item == 0 ? o.label.substr(4) : o.label;
+    expect.clipboardStart = copied && item == 1;
+    return std::string(item == 0 ? "Copy result" : "Copy details") + " while another program holds the clipboard " +
+           (throughout ? "throughout" : "for 50 ms") + (items.empty() ? " (no menu opened)" : "");
+  }
+
   // The host unloads the plug-in; its loop then runs until the library is gone. (A modal loop of
   // the plug-in that ended in this same pass of the host's loop keeps the library for a few
   // milliseconds more: its hold is given back from the host's loop, docs/reliability.md.)
@@ -753,8 +815,9 @@ class Runner {
     }
     if (roll < 94) return Unload() + ", " + Reload();
     if (roll < 96) return InsideLoop(expect);
-    if (roll < 97) return SessionEnds(expect);
-    if (roll < 98) return FinalizeWhileRead();
+    if (roll < 97 && o.visible) return CopyWhileClipboardBusy(o, expect);
+    if (roll < 98) return SessionEnds(expect);
+    if (roll < 99) return FinalizeWhileRead();
     return DamageSettings();
   }
 
@@ -964,6 +1027,16 @@ class Runner {
     if (expect.fileAtSessionEnd && !Holds(after.file == *expect.fileAtSessionEnd)) {
       return Fail("the settings file changed after the logoff's save: " +
                   (after.file ? Printable(*after.file) : std::string("nothing")));
+    }
+    if (expect.clipboard) {
+      const std::string now = ClipboardText();
+      const bool holds = expect.clipboardStart ? now.rfind(*expect.clipboard, 0) == 0
+                                               : now == *expect.clipboard;
+      if (!Holds(holds)) {
+        return Fail("the clipboard holds " + Printable(now) + ", expected " +
+                    (expect.clipboardStart ? "a text starting with " : "") +
+                    Printable(*expect.clipboard));
+      }
     }
     const bool gone = before.window != nullptr && after.window != before.window;
     if (gone && !CheckSave(before, after)) return false;
