@@ -8,10 +8,11 @@
 namespace host {
 namespace {
 
-constexpr std::pair<const char*, LoopKind> kKinds[] = {
-    {"box", LoopKind::kBox},   {"menu", LoopKind::kMenu},
-    {"field-menu", LoopKind::kFieldMenu}, {"move", LoopKind::kMove},
-    {"system-menu", LoopKind::kSystemMenu}};
+constexpr std::pair<const char*, LoopKind> kKinds[] = {{"box", LoopKind::kBox},
+                                                       {"menu", LoopKind::kMenu},
+                                                       {"field-menu", LoopKind::kFieldMenu},
+                                                       {"move", LoopKind::kMove},
+                                                       {"system-menu", LoopKind::kSystemMenu}};
 
 // The loop being run: what to do inside it, and how to end it.
 struct Inside {

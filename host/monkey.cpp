@@ -139,8 +139,8 @@ struct Expectation {
   HWND unchangedField = nullptr;  // a paste or copy request reached this field
   bool activated = false;         // the window was activated by the host
   bool releaseInBox = false;      // an error box's loop dispatched the release
-  bool loadHeld = false;          // another process held the file exclusively as the window was made
-  bool moduleGone = false;        // the library was unloaded: its module must be gone
+  bool loadHeld = false;    // another process held the file exclusively as the window was made
+  bool moduleGone = false;  // the library was unloaded: its module must be gone
   std::optional<std::optional<std::string>> fileAtSessionEnd;  // the file as logoff left it
   std::optional<std::string> clipboard;  // what the clipboard must hold (its start, for details)
   bool clipboardStart = false;
@@ -650,11 +650,12 @@ class Runner {
       const ClipboardHolder holder(throughout ? INFINITE : 50);
       items = PluginWindow::Find().RightClick(PluginWindow::OnTheResult(), item);
     }
-    const bool copied = !throughout && items.size() == 2 &&
-                        items[static_cast<std::size_t>(item)].enabled;
+    const bool copied =
+        !throughout && items.size() == 2 && items[static_cast<std::size_t>(item)].enabled;
     expect.clipboard = !copied ? before : item == 0 ? o.label.substr(4) : o.label;
     expect.clipboardStart = copied && item == 1;
-    return std::string(item == 0 ? "Copy result" : "Copy details") + " while another program holds the clipboard " +
+    return std::string(item == 0 ? "Copy result" : "Copy details") +
+           " while another program holds the clipboard " +
            (throughout ? "throughout" : "for 50 ms") + (items.empty() ? " (no menu opened)" : "");
   }
 
@@ -936,9 +937,9 @@ class Runner {
         StoredValues values = stored_;
         values.distance = distance;
         values.fieldOfView = fieldOfView;
-        saved = saved ||
-                (loadFailed_ ? after.file == monkey::FileAfterChangesOnly(before.file, stored_, values)
-                             : after.file == monkey::FileAfterSave(before.file, values));
+        saved = saved || (loadFailed_ ? after.file == monkey::FileAfterChangesOnly(before.file,
+                                                                                   stored_, values)
+                                      : after.file == monkey::FileAfterSave(before.file, values));
       }
     }
     loadFailed_ = false;
@@ -1030,8 +1031,8 @@ class Runner {
     }
     if (expect.clipboard) {
       const std::string now = ClipboardText();
-      const bool holds = expect.clipboardStart ? now.rfind(*expect.clipboard, 0) == 0
-                                               : now == *expect.clipboard;
+      const bool holds =
+          expect.clipboardStart ? now.rfind(*expect.clipboard, 0) == 0 : now == *expect.clipboard;
       if (!Holds(holds)) {
         return Fail("the clipboard holds " + Printable(now) + ", expected " +
                     (expect.clipboardStart ? "a text starting with " : "") +

@@ -154,9 +154,8 @@ std::optional<std::string> FileAfterChangesOnly(const std::optional<std::string>
   const std::pair<std::int32_t, std::string> changes[] = {
       {1001, seen.distance != values.distance ? "1001->" + values.distance : ""},
       {1002, seen.fieldOfView != values.fieldOfView ? "1002->" + values.fieldOfView : ""},
-      {9990, seen.tagInteger != values.tagInteger
-                 ? "9990->" + std::to_string(values.tagInteger)
-                 : ""},
+      {9990,
+       seen.tagInteger != values.tagInteger ? "9990->" + std::to_string(values.tagInteger) : ""},
       {9991, seen.tagString != values.tagString ? "9991->" + values.tagString : ""}};
   std::vector<std::string> merged = lines;
   for (const auto& [tag, line] : changes) {

@@ -228,8 +228,8 @@ class Runner {
       out_ << (ran ? "loop ended" : "the loop ended before the steps ran") << '\n';
       return ran;
     } else if (command == "module") {
-      const std::string name = session_.PluginPath().substr(
-          session_.PluginPath().find_last_of("\\/:") + 1);
+      const std::string name =
+          session_.PluginPath().substr(session_.PluginPath().find_last_of("\\/:") + 1);
       out_ << "plug-in module: " << (GetModuleHandleA(name.c_str()) != nullptr ? "mapped" : "gone")
            << '\n';
     } else if (command == "clipboard") {
@@ -282,8 +282,9 @@ class Runner {
       // each that the session ends.
       for (const bool ending : {false, true}) {
         for (HWND top : ThreadTopLevelWindows()) {
-          const LRESULT answer = ending ? SendMessageA(top, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF)
-                                        : SendMessageA(top, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
+          const LRESULT answer = ending
+                                     ? SendMessageA(top, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF)
+                                     : SendMessageA(top, WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF);
           if (!ending && answer == 0) {
             out_ << ClassNameOf(top) << " would block the logoff\n";
           }

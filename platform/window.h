@@ -151,5 +151,4 @@ void SetNativeFont(WindowHandle window, const FontDescription& font, bool redraw
 // Dispatches every message waiting in the calling thread's queue.
 void ProcessPendingMessages();
 
-
 }  // namespace platform

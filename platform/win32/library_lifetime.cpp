@@ -125,10 +125,9 @@ WNDPROC MarkerProcedure() {
 void HandBackReference() {
   referenceHeld = false;
   const WNDPROC procedure = MarkerProcedure();
-  HWND marker = procedure != nullptr
-                    ? CreateWindowExA(0, "STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                      nullptr, nullptr)
-                    : nullptr;
+  HWND marker = procedure != nullptr ? CreateWindowExA(0, "STATIC", nullptr, 0, 0, 0, 0, 0,
+                                                       HWND_MESSAGE, nullptr, nullptr, nullptr)
+                                     : nullptr;
   if (marker == nullptr) {
     // The reference stays: a library kept loaded for good is safe, code run after unmapping is
     // not.

@@ -25,8 +25,8 @@ using host::PluginWindow;
 class EditCharacters {
  public:
   EditCharacters() {
-    HWND probe = CreateWindowExA(0, "EDIT", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr,
-                                 nullptr);
+    HWND probe =
+        CreateWindowExA(0, "EDIT", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     original_ = reinterpret_cast<WNDPROC>(
         SetClassLongPtrA(probe, GCLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Record)));
     DestroyWindow(probe);
@@ -35,8 +35,8 @@ class EditCharacters {
   EditCharacters(const EditCharacters&) = delete;
   EditCharacters& operator=(const EditCharacters&) = delete;
   ~EditCharacters() {
-    HWND probe = CreateWindowExA(0, "EDIT", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr,
-                                 nullptr);
+    HWND probe =
+        CreateWindowExA(0, "EDIT", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
     SetClassLongPtrA(probe, GCLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_));
     DestroyWindow(probe);
     recorder_ = nullptr;
@@ -98,7 +98,7 @@ class LayoutCharactersTest : public PluginTest {
     edit.Clear();
   }
 
-  EditCharacters edit;  // made before the plug-in's first window
+  EditCharacters edit;               // made before the plug-in's first window
   std::optional<PluginBeeps> beeps;  // once the plug-in is loaded
   HWND field = nullptr;
 };
