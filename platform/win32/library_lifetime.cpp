@@ -4,7 +4,6 @@
 
 #include <cstdint>
 #include <cstring>
-#include <vector>
 
 namespace platform {
 namespace {
@@ -33,63 +32,55 @@ HMODULE ThisLibrary(DWORD flags) {
 // thread, which may itself wait for the loader lock (measured under Wine: hiding the window did),
 // and both wait for ever. Dropped here, on the host's thread, the unloading destroys the windows
 // on their own thread.
-class CodeWriter {
- public:
-  void Bytes(std::initializer_list<std::uint8_t> bytes) { code_.insert(code_.end(), bytes); }
-  template <class T>
-  void Value(T value) {
-    std::uint8_t bytes[sizeof value];
-    std::memcpy(bytes, &value, sizeof value);
-    code_.insert(code_.end(), bytes, bytes + sizeof value);
-  }
-  std::size_t Size() const { return code_.size(); }
-  // A short forward jump written at `at` (its offset byte) to the current end.
-  void LandJump(std::size_t at) { code_[at] = static_cast<std::uint8_t>(code_.size() - at - 1); }
-  const std::vector<std::uint8_t>& Code() const { return code_; }
-
- private:
-  std::vector<std::uint8_t> code_;
-};
-
-std::vector<std::uint8_t> MarkerProcedureCode(HMODULE library, FARPROC freeLibrary,
-                                              FARPROC defaultProcedure) {
-  CodeWriter w;
+// clang-format off: the machine code, an instruction a line
 #if defined(__x86_64__)
-  // Arguments in rcx, rdx (the message), r8, r9; the stack is 8 bytes off 16 on entry.
-  w.Bytes({0x83, 0xFA, WM_CLOSE});  // cmp edx, WM_CLOSE
-  w.Bytes({0x75, 0x00});            // jne default
-  const std::size_t jump = w.Size() - 1;
-  w.Bytes({0x51, 0x52, 0x41, 0x50, 0x41, 0x51});  // push rcx; push rdx; push r8; push r9
-  w.Bytes({0x48, 0x83, 0xEC, 0x28});              // sub rsp, 40 (shadow space, alignment)
-  w.Bytes({0x48, 0xB9});                          // mov rcx, library
-  w.Value(reinterpret_cast<std::uint64_t>(library));
-  w.Bytes({0x48, 0xB8});  // mov rax, FreeLibrary
-  w.Value(reinterpret_cast<std::uint64_t>(freeLibrary));
-  w.Bytes({0xFF, 0xD0});                          // call rax
-  w.Bytes({0x48, 0x83, 0xC4, 0x28});              // add rsp, 40
-  w.Bytes({0x41, 0x59, 0x41, 0x58, 0x5A, 0x59});  // pop r9; pop r8; pop rdx; pop rcx
-  w.LandJump(jump);
-  w.Bytes({0x48, 0xB8});  // default: mov rax, DefWindowProcA
-  w.Value(reinterpret_cast<std::uint64_t>(defaultProcedure));
-  w.Bytes({0xFF, 0xE0});  // jmp rax
+// Arguments in rcx, rdx (the message), r8, r9; the stack is 8 bytes off 16 on entry.
+constexpr std::uint8_t kMarkerCode[] = {
+    0x83, 0xFA, WM_CLOSE,                                // cmp edx, WM_CLOSE
+    0x75, 0x2A,                                          // jne default (42 bytes on)
+    0x51, 0x52, 0x41,     0x50, 0x41, 0x51,              // push rcx; push rdx; push r8; push r9
+    0x48, 0x83, 0xEC,     0x28,                          // sub rsp, 40 (shadow space, alignment)
+    0x48, 0xB9, 0,        0,    0,    0,    0, 0, 0, 0,  // mov rcx, library
+    0x48, 0xB8, 0,        0,    0,    0,    0, 0, 0, 0,  // mov rax, FreeLibrary
+    0xFF, 0xD0,                                          // call rax
+    0x48, 0x83, 0xC4,     0x28,                          // add rsp, 40
+    0x41, 0x59, 0x41,     0x58, 0x5A, 0x59,              // pop r9; pop r8; pop rdx; pop rcx
+    0x48, 0xB8, 0,        0,    0,    0,    0, 0, 0, 0,  // default: mov rax, DefWindowProcA
+    0xFF, 0xE0,                                          // jmp rax
+};
+using CodeAddress = std::uint64_t;
+constexpr std::size_t kLibraryAt = 17;
+constexpr std::size_t kFreeLibraryAt = 27;
+constexpr std::size_t kDefaultProcedureAt = 49;
 #elif defined(__i386__)
-  // Arguments on the stack (stdcall): [esp+4] window, [esp+8] message, then wParam, lParam.
-  w.Bytes({0x83, 0x7C, 0x24, 0x08, WM_CLOSE});  // cmp dword [esp+8], WM_CLOSE
-  w.Bytes({0x75, 0x00});                        // jne default
-  const std::size_t jump = w.Size() - 1;
-  w.Bytes({0x68});  // push library
-  w.Value(reinterpret_cast<std::uint32_t>(library));
-  w.Bytes({0xB8});  // mov eax, FreeLibrary
-  w.Value(reinterpret_cast<std::uint32_t>(freeLibrary));
-  w.Bytes({0xFF, 0xD0});  // call eax (it takes its argument off the stack)
-  w.LandJump(jump);
-  w.Bytes({0xB8});  // default: mov eax, DefWindowProcA
-  w.Value(reinterpret_cast<std::uint32_t>(defaultProcedure));
-  w.Bytes({0xFF, 0xE0});  // jmp eax
+// Arguments on the stack (stdcall): [esp+4] window, [esp+8] message, then wParam, lParam.
+constexpr std::uint8_t kMarkerCode[] = {
+    0x83, 0x7C, 0x24, 0x08, WM_CLOSE,  // cmp dword [esp+8], WM_CLOSE
+    0x75, 0x0C,                        // jne default (12 bytes on)
+    0x68, 0,    0,    0,    0,         // push library
+    0xB8, 0,    0,    0,    0,         // mov eax, FreeLibrary
+    0xFF, 0xD0,                        // call eax (it takes its argument off the stack)
+    0xB8, 0,    0,    0,    0,         // default: mov eax, DefWindowProcA
+    0xFF, 0xE0,                        // jmp eax
+};
+using CodeAddress = std::uint32_t;
+constexpr std::size_t kLibraryAt = 8;
+constexpr std::size_t kFreeLibraryAt = 13;
+constexpr std::size_t kDefaultProcedureAt = 20;
 #else
 #error "the marker's procedure is written for x86 and x86-64"
 #endif
-  return w.Code();
+// clang-format on
+
+// Each address goes right after its instruction's opcode, and the jump lands on the default.
+static_assert(kMarkerCode[kLibraryAt - 1] == (sizeof(CodeAddress) == 8 ? 0xB9 : 0x68));
+static_assert(kMarkerCode[kFreeLibraryAt - 1] == 0xB8 &&
+              kMarkerCode[kDefaultProcedureAt - 1] == 0xB8);
+static_assert(sizeof kMarkerCode == kDefaultProcedureAt + sizeof(CodeAddress) + 2);
+
+void PutAddress(std::uint8_t* code, std::size_t at, const void* address) {
+  const auto value = static_cast<CodeAddress>(reinterpret_cast<std::uintptr_t>(address));
+  std::memcpy(code + at, &value, sizeof value);
 }
 
 WNDPROC MarkerProcedure() {
@@ -101,20 +92,22 @@ WNDPROC MarkerProcedure() {
     if (library == nullptr || freeLibrary == nullptr || defaultProcedure == nullptr) {
       return nullptr;
     }
-    const std::vector<std::uint8_t> code =
-        MarkerProcedureCode(library, freeLibrary, defaultProcedure);
-    void* memory = VirtualAlloc(nullptr, code.size(), MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE);
-    if (memory == nullptr) {
+    auto* code = static_cast<std::uint8_t*>(
+        VirtualAlloc(nullptr, sizeof kMarkerCode, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+    if (code == nullptr) {
       return nullptr;
     }
-    std::memcpy(memory, code.data(), code.size());
+    std::memcpy(code, kMarkerCode, sizeof kMarkerCode);
+    PutAddress(code, kLibraryAt, library);
+    PutAddress(code, kFreeLibraryAt, reinterpret_cast<const void*>(freeLibrary));
+    PutAddress(code, kDefaultProcedureAt, reinterpret_cast<const void*>(defaultProcedure));
     DWORD old = 0;
-    if (!VirtualProtect(memory, code.size(), PAGE_EXECUTE_READ, &old)) {
-      VirtualFree(memory, 0, MEM_RELEASE);
+    if (!VirtualProtect(code, sizeof kMarkerCode, PAGE_EXECUTE_READ, &old)) {
+      VirtualFree(code, 0, MEM_RELEASE);
       return nullptr;
     }
-    FlushInstructionCache(GetCurrentProcess(), memory, code.size());
-    return reinterpret_cast<WNDPROC>(memory);
+    FlushInstructionCache(GetCurrentProcess(), code, sizeof kMarkerCode);
+    return reinterpret_cast<WNDPROC>(code);
   }();
   return procedure;
 }
