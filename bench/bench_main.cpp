@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/number_inputs.h"
-#include "controls/decimal_separator.h"
+#include "number_text/decimal_separator.h"
 
 int main(int argc, char** argv) {
   controls::SetDecimalSeparator('.');

@@ -6,7 +6,7 @@
 #include <limits>
 #include <random>
 
-#include "controls/number_text.h"
+#include "number_text/number_text.h"
 
 namespace bench {
 namespace {

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bench/number_inputs.h"
-#include "controls/number_text.h"
+#include "number_text/number_text.h"
 
 namespace {
 

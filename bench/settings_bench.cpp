@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "bench/number_inputs.h"
-#include "controls/number_text.h"
 #include "framework/component.h"
 #include "framework/custom_edit.h"
+#include "number_text/number_text.h"
 #include "platform/files.h"
 #include "settings/autosave.h"
 

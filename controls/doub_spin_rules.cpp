@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "controls/number_text.h"
+#include "number_text/number_text.h"
 #include "platform/messages.h"
 
 namespace controls::spin_rules {

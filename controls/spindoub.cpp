@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "controls/decimal_separator.h"
 #include "controls/doub_spin_rules.h"
+#include "number_text/decimal_separator.h"
 #include "platform/metrics.h"
 #include "platform/sound.h"
 #include "platform/window_styles.h"

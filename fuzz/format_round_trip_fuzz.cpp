@@ -20,9 +20,9 @@
 #include <string>
 #include <string_view>
 
-#include "controls/decimal_separator.h"
-#include "controls/number_text.h"
 #include "fuzz_check.h"
+#include "number_text/decimal_separator.h"
+#include "number_text/number_text.h"
 #include "reference_number_text.h"
 
 namespace {

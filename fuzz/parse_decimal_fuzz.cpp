@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "controls/number_text.h"
 #include "fuzz_check.h"
+#include "number_text/number_text.h"
 #include "reference_number_text.h"
 
 namespace {

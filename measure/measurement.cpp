@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "controls/number_text.h"
 #include "measure/host_protocol.h"
 #include "measure/show_error.h"
+#include "number_text/number_text.h"
 
 namespace measure {
 namespace {

@@ -1,6 +1,6 @@
 #include "measure/result_details.h"
 
-#include "controls/number_text.h"
+#include "number_text/number_text.h"
 
 namespace measure {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "controls/decimal_separator.h"
 #include "framework/application.h"
 #include "measure/Unit1.h"
+#include "number_text/decimal_separator.h"
 
 namespace plugin {
 namespace {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "controls/number_text.h"
 #include "framework/check_button.h"
 #include "framework/combo_box.h"
 #include "framework/custom_edit.h"
 #include "framework/list_box.h"
 #include "framework/radio_group.h"
+#include "number_text/number_text.h"
 #include "platform/files.h"
 #include "settings/settings_lines.h"
 #include "settings/settings_path.h"

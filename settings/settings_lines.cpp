@@ -1,6 +1,6 @@
 #include "settings/settings_lines.h"
 
-#include "controls/number_text.h"
+#include "number_text/number_text.h"
 
 namespace settings {
 

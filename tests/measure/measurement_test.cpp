@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "controls/decimal_separator.h"
 #include "error_boxes.h"
 #include "fake_host.h"
+#include "number_text/decimal_separator.h"
 #include "tests/case_name.h"
 
 namespace measure_test {

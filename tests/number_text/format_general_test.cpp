@@ -6,8 +6,8 @@
 #include <limits>
 #include <string>
 
-#include "controls/decimal_separator.h"
-#include "controls/number_text.h"
+#include "number_text/decimal_separator.h"
+#include "number_text/number_text.h"
 #include "tests/case_name.h"
 
 namespace {

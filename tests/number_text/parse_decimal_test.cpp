@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "controls/number_text.h"
+#include "number_text/number_text.h"
 #include "tests/case_name.h"
 
 namespace {

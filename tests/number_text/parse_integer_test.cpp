@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "controls/number_text.h"
+#include "number_text/number_text.h"
 #include "tests/case_name.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "controls/decimal_separator.h"
-#include "controls/number_text.h"
+#include "number_text/decimal_separator.h"
+#include "number_text/number_text.h"
 #include "platform/floating_point.h"
 #include "tests/case_name.h"
 

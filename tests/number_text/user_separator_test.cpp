@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "controls/decimal_separator.h"
-#include "controls/number_text.h"
+#include "number_text/decimal_separator.h"
+#include "number_text/number_text.h"
 #include "platform/locale.h"
 
 namespace {

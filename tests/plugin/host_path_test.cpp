@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "controls/decimal_separator.h"
-#include "controls/number_text.h"
 #include "error_boxes.h"
 #include "host/host_service.h"
 #include "measure/measurement.h"
+#include "number_text/decimal_separator.h"
+#include "number_text/number_text.h"
 #include "platform/locale.h"
 #include "plugin/library_state.h"
 

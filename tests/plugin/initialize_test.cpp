@@ -6,11 +6,11 @@
 #include <cstring>
 #include <string>
 
-#include "controls/decimal_separator.h"
-#include "controls/number_text.h"
 #include "error_boxes.h"
 #include "framework/application.h"
 #include "measure/measurement.h"
+#include "number_text/decimal_separator.h"
+#include "number_text/number_text.h"
 #include "plugin/host_service.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <ostream>
 #include <string>
 
-#include "controls/decimal_separator.h"
+#include "number_text/decimal_separator.h"
 #include "platform/messages.h"
 #include "tests/case_name.h"
 

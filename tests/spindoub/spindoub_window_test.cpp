@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "controls/decimal_separator.h"
+#include "beep_hook.h"
 #include "controls/doub_spin_description.h"
-#include "distance_field.h"
 #include "controls/spindoub.h"
+#include "distance_field.h"
 #include "framework/custom_edit.h"
 #include "host/clipboard.h"
 #include "host/key_input.h"
-#include "beep_hook.h"
+#include "number_text/decimal_separator.h"
 #include "platform/metrics.h"
 #include "test_window.h"
 

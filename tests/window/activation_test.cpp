@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/decimal_separator.h"
 #include "framework/application.h"
 #include "measure/Unit1.h"
+#include "number_text/decimal_separator.h"
 #include "plugin/library_state.h"
 #include "settings_file.h"
 

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "controls/decimal_separator.h"
 #include "error_boxes.h"
 #include "fake_host.h"
 #include "framework/application.h"
 #include "measure/Unit1.h"
 #include "measure/window_description.h"
+#include "number_text/decimal_separator.h"
 #include "platform/offscreen/offscreen.h"
 #include "platform/tool_tips.h"
 #include "settings_file.h"

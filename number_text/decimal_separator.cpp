@@ -1,4 +1,4 @@
-#include "controls/decimal_separator.h"
+#include "number_text/decimal_separator.h"
 
 #include "platform/locale.h"
 

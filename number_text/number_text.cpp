@@ -3,7 +3,7 @@
 // writer writes, in the same grammar, and the two are read and changed together; the exact
 // conversions they rest on are in exact_decimal.cpp and big_integer.cpp.
 
-#include "controls/number_text.h"
+#include "number_text/number_text.h"
 
 #include <algorithm>
 #include <array>
@@ -13,8 +13,8 @@
 #include <limits>
 #include <system_error>
 
-#include "controls/decimal_separator.h"
-#include "controls/exact_decimal.h"
+#include "number_text/decimal_separator.h"
+#include "number_text/exact_decimal.h"
 #include "platform/floating_point.h"
 
 namespace controls {

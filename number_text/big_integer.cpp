@@ -1,4 +1,4 @@
-#include "controls/big_integer.h"
+#include "number_text/big_integer.h"
 
 #include <algorithm>
 #include <cstdlib>

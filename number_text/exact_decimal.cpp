@@ -1,11 +1,11 @@
-#include "controls/exact_decimal.h"
+#include "number_text/exact_decimal.h"
 
 #include <bit>
 #include <cstdlib>
 
-#include "controls/big_integer.h"
-#include "controls/decimal_powers.h"
-#include "controls/wide_multiply.h"
+#include "number_text/big_integer.h"
+#include "number_text/decimal_powers.h"
+#include "number_text/wide_multiply.h"
 
 namespace controls {
 namespace {
