@@ -7,7 +7,7 @@
 #include "number_text/decimal_separator.h"
 
 int main(int argc, char** argv) {
-  controls::SetDecimalSeparator('.');
+  number_text::SetDecimalSeparator('.');
   bench::DecimalTexts();
   bench::IntegerTexts();
   benchmark::Initialize(&argc, argv);

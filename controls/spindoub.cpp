@@ -43,8 +43,8 @@ void TDoubSpin::SetPrecision(int precision) {
 double TDoubSpin::Value() { return ClampValue(TextNumber()); }
 
 void TDoubSpin::SetValue(double value) {
-  const spin_rules::ValueTexts texts =
-      spin_rules::FormatValue(ClampValue(value), precision_, alwaysSeparator_, DecimalSeparator());
+  const spin_rules::ValueTexts texts = spin_rules::FormatValue(
+      ClampValue(value), precision_, alwaysSeparator_, number_text::DecimalSeparator());
   SetText(texts.text);
   if (texts.withSeparator) {
     SetText(*texts.withSeparator);
@@ -53,7 +53,7 @@ void TDoubSpin::SetValue(double value) {
 
 double TDoubSpin::TextNumber() {
   const spin_rules::TextReading reading =
-      spin_rules::ReadText(Text(), DecimalSeparator(), errValue_, beepError_);
+      spin_rules::ReadText(Text(), number_text::DecimalSeparator(), errValue_, beepError_);
   if (reading.beep) {
     platform::Beep();
   }
@@ -83,7 +83,7 @@ void TDoubSpin::FitEditRect() {
 }
 
 bool TDoubSpin::AcceptsKey(char key) const {
-  return spin_rules::AcceptsCharacter(key, DecimalSeparator(), editorEnabled_);
+  return spin_rules::AcceptsCharacter(key, number_text::DecimalSeparator(), editorEnabled_);
 }
 
 void TDoubSpin::StepUp(fw::TObject*) { StepBy(Step::kUp); }

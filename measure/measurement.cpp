@@ -146,7 +146,7 @@ std::optional<Measurement> MeasureLength(HostLink& host,
   return std::nullopt;
 }
 
-std::string ResultText(double length) { return "L = " + controls::FormatText("%.5g", {length}); }
+std::string ResultText(double length) { return "L = " + number_text::FormatText("%.5g", {length}); }
 
 std::optional<std::string> Calculate(HostLink& host, const std::function<double()>& readFieldOfView,
                                      const std::function<double()>& readDistance) {

@@ -2,7 +2,7 @@
 
 #include "platform/locale.h"
 
-namespace controls {
+namespace number_text {
 namespace {
 
 // A function-local static is initialised on first use, so callers running during the static
@@ -18,4 +18,4 @@ char DecimalSeparator() { return Separator(); }
 
 void SetDecimalSeparator(char separator) { Separator() = separator; }
 
-}  // namespace controls
+}  // namespace number_text

@@ -17,7 +17,7 @@
 #include "number_text/exact_decimal.h"
 #include "platform/floating_point.h"
 
-namespace controls {
+namespace number_text {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -569,4 +569,4 @@ std::string IntegerText(std::int32_t value, int minDigits) {
   return std::string(text.data(), end);
 }
 
-}  // namespace controls
+}  // namespace number_text

@@ -41,7 +41,7 @@ void GuardWindowReference() {
 
 std::int32_t Initialize(measure::HostServiceProc service, char* nameBuffer, char* descriptionBuffer,
                         platform::WindowHandle hostWindow) {
-  controls::SetDecimalSeparator('.');
+  number_text::SetDecimalSeparator('.');
   LibraryHostLink().SetService(service);
   // The host guarantees buffers of at least these sizes; the zero bytes are copied too. A host
   // that passes no buffer gets nothing written.

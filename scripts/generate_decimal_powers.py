@@ -42,7 +42,7 @@ def main():
     print()
     print("#include <cstdint>")
     print()
-    print("namespace controls {")
+    print("namespace number_text {")
     print()
     print("struct DecimalPower {")
     print("  std::uint64_t high;")
@@ -62,7 +62,7 @@ def main():
     print("};")
     print("// clang-format on")
     print()
-    print("}  // namespace controls")
+    print("}  // namespace number_text")
 
 
 if __name__ == "__main__":

@@ -24,7 +24,7 @@ constexpr double kFieldOfView = 45.5;
 
 class MeasurementTest : public ::testing::Test {
  protected:
-  void SetUp() override { controls::SetDecimalSeparator('.'); }
+  void SetUp() override { number_text::SetDecimalSeparator('.'); }
 
   // The Calculate action with spin edits that log each reading.
   std::optional<std::string> Calculate(double distance = kDistance,
@@ -215,9 +215,9 @@ TEST_F(MeasurementTest, ReturnsTheSeparationOverTheWidth) {
 
 TEST_F(MeasurementTest, ResultTextUsesTheDecimalSeparator) {
   host.points = {{10, 20}, {110, 20}};
-  controls::SetDecimalSeparator(',');
+  number_text::SetDecimalSeparator(',');
   EXPECT_EQ(Calculate(), "L = 1,2999");
-  controls::SetDecimalSeparator('.');
+  number_text::SetDecimalSeparator('.');
 }
 
 TEST(RadiansPerDegree, IsPiOver180RoundedToExtendedPrecision) {

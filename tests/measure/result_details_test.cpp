@@ -31,7 +31,7 @@ void PrintTo(const DetailsCase& c, std::ostream* out) { *out << c.name; }
 
 class ResultDetailsTest : public ::testing::TestWithParam<DetailsCase> {
  protected:
-  void SetUp() override { controls::SetDecimalSeparator('.'); }
+  void SetUp() override { number_text::SetDecimalSeparator('.'); }
 
   ErrorBoxes boxes;
   FakeHost host;

@@ -17,7 +17,7 @@
 #include "number_text/decimal_powers.h"
 #include "number_text/wide_multiply.h"
 
-namespace controls {
+namespace number_text {
 namespace {
 
 // std::to_chars(scientific, 17) rounds the exact value to 18 digits, ties to even.
@@ -187,4 +187,4 @@ TEST(WideMultiply, HalvesGiveTheFullProduct) {
 }
 
 }  // namespace
-}  // namespace controls
+}  // namespace number_text

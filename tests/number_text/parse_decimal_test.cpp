@@ -12,7 +12,7 @@
 
 namespace {
 
-using controls::ParseDecimal;
+using number_text::ParseDecimal;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 

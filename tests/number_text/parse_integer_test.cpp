@@ -10,8 +10,8 @@
 
 namespace {
 
-using controls::IntegerOrDefault;
-using controls::ParseInteger;
+using number_text::IntegerOrDefault;
+using number_text::ParseInteger;
 
 constexpr std::int32_t kMostNegative = -2147483647 - 1;
 

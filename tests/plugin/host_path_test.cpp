@@ -112,8 +112,8 @@ TEST_F(HostPathTest, ResultUsesAPointWhateverTheRegionalSeparator) {
   ASSERT_TRUE(comma.Changed());
   ASSERT_EQ(platform::UserDecimalSeparator(), ',');
   // The separator as a freshly loaded library has it.
-  controls::SetDecimalSeparator(platform::UserDecimalSeparator());
-  ASSERT_EQ(controls::FormatText("%.5g", {1.5}), "1,5");
+  number_text::SetDecimalSeparator(platform::UserDecimalSeparator());
+  ASSERT_EQ(number_text::FormatText("%.5g", {1.5}), "1,5");
 
   Initialize();
   EXPECT_EQ(Calculate(), "L = 1.2999");

@@ -53,7 +53,7 @@ class InitializeTest : public ::testing::Test {
   void TearDown() override {
     plugin::LibraryHostLink().SetService(nullptr);
     fw::Application().SetOwnerWindow(nullptr);
-    controls::SetDecimalSeparator('.');
+    number_text::SetDecimalSeparator('.');
   }
 
   GuardedBuffer name;
@@ -69,15 +69,15 @@ TEST_F(InitializeTest, HandsOverNameAndDescriptionAndReturnsOne) {
 }
 
 TEST_F(InitializeTest, SetsSeparatorServiceOwnerAndClearsTheWindow) {
-  controls::SetDecimalSeparator(',');
+  number_text::SetDecimalSeparator(',');
   int hostWindow = 0;
   int window = 0;
   plugin::SetWindowReference(reinterpret_cast<measure::TForm1*>(&window));
 
   plugin::Initialize(&ServiceA, name.Data(), description.Data(), &hostWindow);
 
-  EXPECT_EQ(controls::DecimalSeparator(), '.');
-  EXPECT_EQ(controls::FormatText("%.5g", {1.25}), "1.25");
+  EXPECT_EQ(number_text::DecimalSeparator(), '.');
+  EXPECT_EQ(number_text::FormatText("%.5g", {1.25}), "1.25");
   EXPECT_EQ(plugin::LibraryHostLink().Service(), &ServiceA);
   EXPECT_EQ(fw::Application().OwnerWindow(), &hostWindow);
   EXPECT_EQ(plugin::WindowReference(), nullptr);

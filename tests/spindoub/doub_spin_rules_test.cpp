@@ -117,10 +117,10 @@ class FormatValue : public ::testing::TestWithParam<WriteCase> {};
 TEST_P(FormatValue, FormatsByPrecisionAndTheSeparatorRule) {
   const WriteCase& c = GetParam();
   // The number itself is written with the process-wide separator (number text's rule).
-  controls::SetDecimalSeparator(c.separator);
+  number_text::SetDecimalSeparator(c.separator);
   const rules::ValueTexts texts =
       rules::FormatValue(c.value, c.precision, c.alwaysSeparator, c.separator);
-  controls::SetDecimalSeparator('.');
+  number_text::SetDecimalSeparator('.');
   EXPECT_EQ(texts.text, c.text);
   EXPECT_EQ(texts.withSeparator, c.second);
 }

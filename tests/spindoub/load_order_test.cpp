@@ -17,7 +17,7 @@ using spintest::DistanceField;
 
 class LoadOrder : public ::testing::Test {
  protected:
-  LoadOrder() { controls::SetDecimalSeparator('.'); }
+  LoadOrder() { number_text::SetDecimalSeparator('.'); }
   fw::TWinControl form{nullptr};
 };
 

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     testcases::CaseName());
 
 TEST_F(SpinFixture, WithACommaSeparatorBothCommaAndDotReadAsTheDecimalPoint) {
-  controls::SetDecimalSeparator(',');
+  number_text::SetDecimalSeparator(',');
   SetTextQuietly("1,5");
   EXPECT_EQ(spin->Value(), 1.5);
   SetTextQuietly("2.5");

@@ -47,7 +47,7 @@ using host::ClipboardText;
 class SpinWindow : public ::testing::Test {
  protected:
   SpinWindow() {
-    controls::SetDecimalSeparator('.');
+    number_text::SetDecimalSeparator('.');
     spin = new RecordingSpin;
     controls::ApplyDescription(*spin, DistanceField());
     spin->OnChange = [this](fw::TObject*) { changes.push_back(spin->Text()); };

@@ -35,7 +35,7 @@ std::vector<fw::TControl*> Controls(measure::TForm1& w, const std::vector<const 
 
 class MeasureWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override { controls::SetDecimalSeparator('.'); }
+  void SetUp() override { number_text::SetDecimalSeparator('.'); }
   void TearDown() override { fw::Application().DestroyForms(); }
 
   measure::TForm1* NewWindow() {
