@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "controls/doub_spin_rules.h"
+#include "controls/spindoub_rules.h"
 #include "number_text/decimal_separator.h"
 #include "platform/metrics.h"
 #include "platform/sound.h"

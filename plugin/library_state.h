@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/window_handle.h"
-#include "plugin/host_service.h"
+#include "plugin/service_link.h"
 
 namespace measure {
 class TForm1;

@@ -11,7 +11,7 @@
 #include "measure/measurement.h"
 #include "number_text/decimal_separator.h"
 #include "number_text/number_text.h"
-#include "plugin/host_service.h"
+#include "plugin/service_link.h"
 
 namespace {
 

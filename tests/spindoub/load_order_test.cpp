@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/doub_spin_description.h"
+#include "controls/spindoub_description.h"
 #include "distance_field.h"
 #include "number_text/decimal_separator.h"
 

@@ -1,5 +1,5 @@
 // The decimal spin edit on windows of the offscreen window system: the rules of
-// doub_spin_rules.h wired to the window's messages. Reading and writing the text with its change
+// spindoub_rules.h wired to the window's messages. Reading and writing the text with its change
 // events and beeps, typing, stepping by keys, wheel and arrows. (Paste and cut, entering and
 // leaving, height and layout: spindoub_edit_test.cpp.)
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "beep_hook.h"
-#include "controls/doub_spin_description.h"
 #include "controls/spindoub.h"
+#include "controls/spindoub_description.h"
 #include "distance_field.h"
 #include "framework/custom_edit.h"
 #include "host/clipboard.h"

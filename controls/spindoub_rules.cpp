@@ -1,4 +1,4 @@
-#include "controls/doub_spin_rules.h"
+#include "controls/spindoub_rules.h"
 
 #include <algorithm>
 #include <cmath>

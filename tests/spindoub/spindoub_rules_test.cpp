@@ -2,7 +2,7 @@
 // the typing filter, stepping, the leaving rule, the minimum height and the layout of the arrow
 // pair and the text area. Each is a table of cases.
 
-#include "controls/doub_spin_rules.h"
+#include "controls/spindoub_rules.h"
 
 #include <gtest/gtest.h>
 
