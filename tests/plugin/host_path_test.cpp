@@ -67,9 +67,11 @@ class HostPathTest : public ::testing::Test {
     plugin::Initialize(&host::HostService, name, description, boxes.Owner());
   }
 
+  // What the Calculate button does: the result label's new text, or none.
   std::optional<std::string> Calculate() {
-    return measure::Calculate(
+    const std::optional<measure::Measurement> m = measure::MeasureLength(
         link, [] { return 45.5; }, [] { return 15.5; });
+    return m ? std::optional(measure::ResultText(m->length)) : std::nullopt;
   }
 
   measure_test::ErrorBoxes boxes;

@@ -105,7 +105,7 @@ TEST_F(InitializeTest, LaterMeasurementsCallTheLatestService) {
   plugin::ServiceLink& link = plugin::LibraryHostLink();
   {
     const measure_test::ErrorBoxes boxes;
-    EXPECT_EQ(measure::MeasureSelection(link), -1);
+    EXPECT_EQ(measure::MeasureSelection(link).ratio, -1);
     EXPECT_EQ(boxes.Messages(), std::vector<std::string>{"No images opened inside Velicore"});
   }
   EXPECT_EQ(callsOfA, 1);
@@ -115,7 +115,7 @@ TEST_F(InitializeTest, LaterMeasurementsCallTheLatestService) {
   plugin::Initialize(&ServiceB, name2.Data(), description2.Data(), nullptr);
   {
     const measure_test::ErrorBoxes boxes;
-    EXPECT_EQ(measure::MeasureSelection(link), -1);
+    EXPECT_EQ(measure::MeasureSelection(link).ratio, -1);
     EXPECT_EQ(boxes.Messages(), std::vector<std::string>{"No images opened inside Velicore"});
   }
   EXPECT_EQ(callsOfA, 1);
