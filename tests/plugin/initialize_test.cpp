@@ -68,11 +68,10 @@ TEST_F(InitializeTest, HandsOverNameAndDescriptionAndReturnsOne) {
   EXPECT_TRUE(description.Holds(std::string("Measure plugin (feet)") + '\0')) << "22 bytes";
 }
 
-TEST_F(InitializeTest, SetsSeparatorServiceOwnerAndClearsTheWindow) {
+// (What it does with a window that still exists: tests/window/activation_test.cpp.)
+TEST_F(InitializeTest, SetsSeparatorServiceAndOwner) {
   number_text::SetDecimalSeparator(',');
   int hostWindow = 0;
-  int window = 0;
-  plugin::SetWindowReference(reinterpret_cast<measure::TForm1*>(&window));
 
   plugin::Initialize(&ServiceA, name.Data(), description.Data(), &hostWindow);
 
@@ -80,7 +79,6 @@ TEST_F(InitializeTest, SetsSeparatorServiceOwnerAndClearsTheWindow) {
   EXPECT_EQ(number_text::FormatText("%.5g", {1.25}), "1.25");
   EXPECT_EQ(plugin::LibraryHostLink().Service(), &ServiceA);
   EXPECT_EQ(fw::Application().OwnerWindow(), &hostWindow);
-  EXPECT_EQ(plugin::WindowReference(), nullptr);
 }
 
 TEST_F(InitializeTest, NullBuffersAreNotWrittenAndTheRestStillHappens) {
