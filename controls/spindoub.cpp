@@ -45,6 +45,9 @@ double TDoubSpin::Value() { return ClampValue(TextNumber()); }
 void TDoubSpin::SetValue(double value) {
   const spin_rules::ValueTexts texts = spin_rules::FormatValue(
       ClampValue(value), precision_, alwaysSeparator_, number_text::DecimalSeparator());
+  // With AlwaysSeparator's suffix the text is written twice, the bare number first, each write
+  // raising OnChange: a handler of it sees both texts, as it always has with this control, and a
+  // single write would take the first change from it.
   SetText(texts.text);
   if (texts.withSeparator) {
     SetText(*texts.withSeparator);
