@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/number_inputs.h"
-#include "controls/decimal_separator.h"
+#include "number_text/decimal_separator.h"
 
 int main(int argc, char** argv) {
-  controls::SetDecimalSeparator('.');
+  number_text::SetDecimalSeparator('.');
   bench::DecimalTexts();
   bench::IntegerTexts();
   benchmark::Initialize(&argc, argv);

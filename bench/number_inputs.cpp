@@ -6,7 +6,7 @@
 #include <limits>
 #include <random>
 
-#include "controls/number_text.h"
+#include "number_text/number_text.h"
 
 namespace bench {
 namespace {
@@ -109,10 +109,10 @@ const std::vector<std::string>& DecimalTexts() {
   static const std::vector<std::string> texts = [] {
     std::vector<std::string> result;
     for (const double value : MixedDoubles()) {
-      result.push_back(controls::FloatText(value));
+      result.push_back(number_text::FloatText(value));
     }
     for (const double value : MixedDoubles()) {
-      result.push_back(controls::FormatGeneral(value, 5, 3));
+      result.push_back(number_text::FormatGeneral(value, 5, 3));
     }
     return result;
   }();
@@ -128,7 +128,7 @@ const std::vector<std::string>& IntegerTexts() {
   static const std::vector<std::string> texts = [] {
     std::vector<std::string> result;
     for (const std::int32_t value : MixedIntegers()) {
-      result.push_back(controls::IntegerText(value));
+      result.push_back(number_text::IntegerText(value));
     }
     return result;
   }();

@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "bench/number_inputs.h"
-#include "controls/number_text.h"
+#include "number_text/number_text.h"
 
 namespace {
 
@@ -51,7 +51,7 @@ void Keep(const char* text) {
 
 void format_general_5(benchmark::State& state) {
   ConvertEach(state, MixedDoubles(),
-              [](double value) { Keep(controls::FormatGeneral(value, 5, 3).data()); });
+              [](double value) { Keep(number_text::FormatGeneral(value, 5, 3).data()); });
 }
 
 // The C library's formatting of every value with `format` ("%.5G" and the like).
@@ -67,7 +67,8 @@ void SnprintfEach(benchmark::State& state, const char* format) {
 void snprintf_5g(benchmark::State& state) { SnprintfEach(state, "%.5G"); }
 
 void float_text(benchmark::State& state) {
-  ConvertEach(state, MixedDoubles(), [](double value) { Keep(controls::FloatText(value).data()); });
+  ConvertEach(state, MixedDoubles(),
+              [](double value) { Keep(number_text::FloatText(value).data()); });
 }
 
 void snprintf_15g(benchmark::State& state) { SnprintfEach(state, "%.15G"); }
@@ -100,13 +101,13 @@ double CountDifferences(Reader read) {
 }
 
 double ReadParseDecimal(const std::string& text) {
-  return controls::ParseDecimal(text).value_or(-1);
+  return number_text::ParseDecimal(text).value_or(-1);
 }
 double ReadStrtod(const std::string& text) { return std::strtod(text.c_str(), nullptr); }
 
 void parse_decimal(benchmark::State& state) {
   ConvertEach(state, DecimalTexts(), [](const std::string& text) {
-    const std::optional<double> value = controls::ParseDecimal(text);
+    const std::optional<double> value = number_text::ParseDecimal(text);
     benchmark::DoNotOptimize(value);
   });
   state.counters["differ"] = CountDifferences(ReadParseDecimal);
@@ -135,7 +136,7 @@ void from_chars(benchmark::State& state) {
 
 void parse_integer(benchmark::State& state) {
   ConvertEach(state, IntegerTexts(), [](const std::string& text) {
-    const std::optional<std::int32_t> value = controls::ParseInteger(text);
+    const std::optional<std::int32_t> value = number_text::ParseInteger(text);
     benchmark::DoNotOptimize(value);
   });
 }

@@ -19,9 +19,9 @@
 #include <vector>
 
 #include "bench/number_inputs.h"
-#include "controls/number_text.h"
 #include "framework/component.h"
 #include "framework/custom_edit.h"
+#include "number_text/number_text.h"
 #include "platform/files.h"
 #include "settings/autosave.h"
 
@@ -86,7 +86,7 @@ std::string LoadFileText(std::int64_t lines) {
   std::string text;
   for (std::int64_t i = 0; i < lines - kSlotLines; ++i) {
     const std::int32_t tag = kStoreTag + 1 + static_cast<std::int32_t>(i % kLoadEdits);
-    text += controls::FormatText(
+    text += number_text::FormatText(
         "%.4d->%s", {tag, std::string_view(texts[static_cast<std::size_t>(i) % texts.size()])});
     text += "\r\n";
   }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "controls/decimal_separator.h"
-#include "controls/doub_spin_rules.h"
+#include "controls/spindoub_rules.h"
+#include "number_text/decimal_separator.h"
 #include "platform/metrics.h"
 #include "platform/sound.h"
 #include "platform/window_styles.h"
@@ -43,8 +43,11 @@ void TDoubSpin::SetPrecision(int precision) {
 double TDoubSpin::Value() { return ClampValue(TextNumber()); }
 
 void TDoubSpin::SetValue(double value) {
-  const spin_rules::ValueTexts texts =
-      spin_rules::FormatValue(ClampValue(value), precision_, alwaysSeparator_, DecimalSeparator());
+  const spin_rules::ValueTexts texts = spin_rules::FormatValue(
+      ClampValue(value), precision_, alwaysSeparator_, number_text::DecimalSeparator());
+  // With AlwaysSeparator's suffix the text is written twice, the bare number first, each write
+  // raising OnChange: a handler of it sees both texts, as it always has with this control, and a
+  // single write would take the first change from it.
   SetText(texts.text);
   if (texts.withSeparator) {
     SetText(*texts.withSeparator);
@@ -53,7 +56,7 @@ void TDoubSpin::SetValue(double value) {
 
 double TDoubSpin::TextNumber() {
   const spin_rules::TextReading reading =
-      spin_rules::ReadText(Text(), DecimalSeparator(), errValue_, beepError_);
+      spin_rules::ReadText(Text(), number_text::DecimalSeparator(), errValue_, beepError_);
   if (reading.beep) {
     platform::Beep();
   }
@@ -83,7 +86,7 @@ void TDoubSpin::FitEditRect() {
 }
 
 bool TDoubSpin::AcceptsKey(char key) const {
-  return spin_rules::AcceptsCharacter(key, DecimalSeparator(), editorEnabled_);
+  return spin_rules::AcceptsCharacter(key, number_text::DecimalSeparator(), editorEnabled_);
 }
 
 void TDoubSpin::StepUp(fw::TObject*) { StepBy(Step::kUp); }

@@ -4,11 +4,11 @@
 // formats into the text. It adds to the plain edit a range with clamping, a substitute number for
 // text that does not read, stepping by a fixed increment (arrows, Up and Down keys, mouse wheel),
 // a filter on typed characters and a display precision. The rules are pure functions
-// (doub_spin_rules.h); this class wires the window's messages to them.
+// (spindoub_rules.h); this class wires the window's messages to them.
 
 #include <string>
 
-#include "controls/doub_spin_rules.h"
+#include "controls/spindoub_rules.h"
 #include "framework/custom_edit.h"
 #include "framework/spin_button.h"
 

@@ -20,9 +20,9 @@
 #include <string>
 #include <string_view>
 
-#include "controls/decimal_separator.h"
-#include "controls/number_text.h"
 #include "fuzz_check.h"
+#include "number_text/decimal_separator.h"
+#include "number_text/number_text.h"
 #include "reference_number_text.h"
 
 namespace {
@@ -79,7 +79,7 @@ void CheckReadsBack(const std::string& text, const Case& c, const std::string& w
   for (char& ch : dotted) {
     if (ch == c.separator) ch = '.';
   }
-  const std::optional<double> read = controls::ParseDecimal(dotted);
+  const std::optional<double> read = number_text::ParseDecimal(dotted);
   const std::optional<double> nearest = fuzzing::ReferenceDecimal(dotted);
   fuzzing::Check(nearest.has_value(), (what + " wrote a text outside the reading rule").c_str(),
                  Describe(c), dotted);
@@ -89,7 +89,7 @@ void CheckReadsBack(const std::string& text, const Case& c, const std::string& w
                  (what + " text does not read back as the nearest double").c_str(), dotted,
                  Bits(*read), Bits(*nearest));
   if (c.separator != '.' && text.find(c.separator) != std::string::npos) {
-    fuzzing::Check(!controls::ParseDecimal(text), "ParseDecimal read another separator",
+    fuzzing::Check(!number_text::ParseDecimal(text), "ParseDecimal read another separator",
                    Describe(c), text);
   }
 }
@@ -100,13 +100,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const Case c = size > 0 && data[0] == 'T'
                      ? FromText(std::string_view(reinterpret_cast<const char*>(data), size))
                      : FromBytes(data, size);
-  controls::SetDecimalSeparator(c.separator);
-  const std::string text = controls::FormatGeneral(c.value, c.precision, c.exponentDigits);
-  const std::string floatText = controls::FloatText(c.value);
-  const std::string floatGeneral = controls::FormatGeneral(c.value, 15, 0);
-  const std::string starPattern = controls::FormatText("%.*g", {c.precision, c.value});
-  const std::string fivePattern = controls::FormatText("%.5g", {c.value});
-  controls::SetDecimalSeparator('.');
+  number_text::SetDecimalSeparator(c.separator);
+  const std::string text = number_text::FormatGeneral(c.value, c.precision, c.exponentDigits);
+  const std::string floatText = number_text::FloatText(c.value);
+  const std::string floatGeneral = number_text::FormatGeneral(c.value, 15, 0);
+  const std::string starPattern = number_text::FormatText("%.*g", {c.precision, c.value});
+  const std::string fivePattern = number_text::FormatText("%.5g", {c.value});
+  number_text::SetDecimalSeparator('.');
 
   const std::string expected =
       fuzzing::ExpectedGeneral(c.value, c.precision, c.exponentDigits, c.separator);
@@ -134,7 +134,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (char& ch : dotted) {
       if (ch == c.separator) ch = '.';
     }
-    const std::optional<double> read = controls::ParseDecimal(dotted);
+    const std::optional<double> read = number_text::ParseDecimal(dotted);
     fuzzing::Check(read && *read == c.value, "17 or more digits do not give the value back",
                    Describe(c), read ? Bits(*read) : "failure", Bits(c.value));
   }

@@ -10,8 +10,8 @@
 #include <string>
 #include <string_view>
 
-#include "controls/number_text.h"
 #include "fuzz_check.h"
+#include "number_text/number_text.h"
 #include "reference_number_text.h"
 
 namespace {
@@ -32,7 +32,7 @@ bool SameBits(double a, double b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const std::optional<double> read = controls::ParseDecimal(text);
+  const std::optional<double> read = number_text::ParseDecimal(text);
   const std::optional<double> expected = fuzzing::ReferenceDecimal(text);
 
   fuzzing::Check(!read || expected, "ParseDecimal read a text outside the reading rule", text,

@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "controls/number_text.h"
 #include "fuzz_check.h"
+#include "number_text/number_text.h"
 #include "reference_number_text.h"
 
 namespace {
@@ -26,7 +26,7 @@ std::string Show(const std::optional<std::int32_t>& value) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  const std::optional<std::int32_t> read = controls::ParseInteger(text);
+  const std::optional<std::int32_t> read = number_text::ParseInteger(text);
   const std::optional<std::int32_t> expected = fuzzing::ReferenceInteger(text);
   fuzzing::Check(read == expected, "ParseInteger differs from the integer rule", text, Show(read),
                  Show(expected));
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       static_cast<std::int32_t>(static_cast<std::uint32_t>(near) + 1u),
       static_cast<std::int32_t>(static_cast<std::uint32_t>(near) - 1u)};
   for (const std::int32_t fallback : defaults) {
-    const std::int32_t got = controls::IntegerOrDefault(text, fallback);
+    const std::int32_t got = number_text::IntegerOrDefault(text, fallback);
     const std::int32_t want = read ? *read : fallback;
     fuzzing::Check(got == want, "IntegerOrDefault is not ParseInteger's value or the default", text,
                    std::to_string(got), std::to_string(want));
@@ -50,14 +50,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (read) {
     for (const int minDigits : {0, 4, 16}) {
-      const std::string written = controls::IntegerText(*read, minDigits);
+      const std::string written = number_text::IntegerText(*read, minDigits);
       // printf writes nothing for zero at precision 0; one digit is the least IntegerText writes.
       char padded[32];
       std::snprintf(padded, sizeof padded, "%.*d", minDigits > 1 ? minDigits : 1,
                     static_cast<int>(*read));
       fuzzing::Check(written == padded, "IntegerText is not the padded decimal text", text, written,
                      padded);
-      fuzzing::Check(controls::ParseInteger(written) == read,
+      fuzzing::Check(number_text::ParseInteger(written) == read,
                      "IntegerText does not read back as the same integer", text, written,
                      std::to_string(*read));
     }

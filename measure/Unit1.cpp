@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "controls/doub_spin_description.h"
+#include "controls/spindoub_description.h"
 #include "measure/measurement.h"
 #include "measure/result_details.h"
 #include "measure/window_description.h"

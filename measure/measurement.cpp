@@ -3,9 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
-#include "controls/number_text.h"
 #include "measure/host_protocol.h"
 #include "measure/show_error.h"
+#include "number_text/number_text.h"
 
 namespace measure {
 namespace {
@@ -51,16 +51,11 @@ PointAnswer AskPoint(HostLink& host, std::int32_t image, std::int32_t index, std
   return *found != 0 && written ? PointAnswer::kDelivered : PointAnswer::kNotDelivered;
 }
 
-// The selection's distance in pixels and the image's width, or a failure code in `ratio`.
-struct Selection {
-  double ratio = kMeasureFailed;  // distance / width, or kMeasureFailed / kPointNotDelivered
-  double distance = 0;
-  std::int32_t width = 0;
-};
-
 Selection Failed(double code) { return Selection{code, 0, 0}; }
 
-Selection MeasurePoints(HostLink& host) {
+}  // namespace
+
+Selection MeasureSelection(HostLink& host) {
   const std::optional<std::int32_t> image =
       Ask(host, kImageCommand, kImageSelector, nullptr, nullptr);
   if (!image) {
@@ -115,10 +110,6 @@ Selection MeasurePoints(HostLink& host) {
                    width};
 }
 
-}  // namespace
-
-double MeasureSelection(HostLink& host) { return MeasurePoints(host).ratio; }
-
 long double RadiansPerDegree() {
   static const long double k = std::ldexp(static_cast<long double>(0x8EFA351294E9C8AEull), -69);
   return k;
@@ -127,11 +118,11 @@ long double RadiansPerDegree() {
 std::optional<Measurement> MeasureLength(HostLink& host,
                                          const std::function<double()>& readFieldOfView,
                                          const std::function<double()>& readDistance) {
-  const Selection selection = MeasurePoints(host);
+  const Selection selection = MeasureSelection(host);
   const double ratio = selection.ratio;
   if (ratio >= 0) {
     Measurement m;
-    m.pixels = selection.distance;
+    m.pixels = selection.pixels;
     m.width = selection.width;
     m.fieldOfView = readFieldOfView();
     m.distance = readDistance();
@@ -146,12 +137,6 @@ std::optional<Measurement> MeasureLength(HostLink& host,
   return std::nullopt;
 }
 
-std::string ResultText(double length) { return "L = " + controls::FormatText("%.5g", {length}); }
-
-std::optional<std::string> Calculate(HostLink& host, const std::function<double()>& readFieldOfView,
-                                     const std::function<double()>& readDistance) {
-  const std::optional<Measurement> m = MeasureLength(host, readFieldOfView, readDistance);
-  return m ? std::optional<std::string>(ResultText(m->length)) : std::nullopt;
-}
+std::string ResultText(double length) { return "L = " + number_text::FormatText("%.5g", {length}); }
 
 }  // namespace measure

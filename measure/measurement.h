@@ -16,19 +16,26 @@ namespace measure {
 inline constexpr double kMeasureFailed = -1.0;      // its message has been shown already
 inline constexpr double kPointNotDelivered = -2.0;  // the caller shows the message
 
+// What MeasureSelection found: the ratio p / W, or after a failure one of the codes above (p and
+// W are then 0).
+struct Selection {
+  double ratio = kMeasureFailed;
+  double pixels = 0;       // p: the two points' distance in pixels
+  std::int32_t width = 0;  // W: the image's width in pixels
+};
+
 // Asks the host, in this order and stopping at the first failure, for the current image
 // (command 16), its width (command 1), the number of marked points (command 12, count form) and
-// points 0 and 1 (command 12, point form), and returns the points' distance in pixels divided by
-// the width. No image, not exactly two points, a width that is not positive (or that the host
-// did not write) and an address the host cannot be given are reported through ShowError and
-// give kMeasureFailed; a point the host does not deliver (answers 0 for, or answers success for
-// without writing it) gives kPointNotDelivered without a message.
-double MeasureSelection(HostLink& host);
+// points 0 and 1 (command 12, point form). No image, not exactly two points, a width that is not
+// positive (or that the host did not write) and an address the host cannot be given are reported
+// through ShowError and give kMeasureFailed; a point the host does not deliver (answers 0 for, or
+// answers success for without writing it) gives kPointNotDelivered without a message.
+Selection MeasureSelection(HostLink& host);
 
 // What a successful Calculate action worked from and found.
 struct Measurement {
-  double pixels = 0;       // p: the two points' distance in pixels
-  std::int32_t width = 0;  // W: the image's width in pixels
+  double pixels = 0;       // p
+  std::int32_t width = 0;  // W
   double fieldOfView = 0;  // F in degrees, as its field read it (substituted and clamped)
   double distance = 0;     // D, likewise
   double length = 0;       // L
@@ -37,17 +44,14 @@ struct Measurement {
 // pi / 180 rounded to the nearest extended-precision number: 0x8EFA351294E9C8AE * 2^-69.
 long double RadiansPerDegree();
 
-// The Calculate action. Measures the selection; on success reads the field of view F in degrees
-// and then the distance D (each reader is called once, in that order, and only on success) and
-// returns the new result text, "L = " followed by L with five significant digits. After a
-// failure the error has been shown (the message for an undelivered point is shown here) and the
-// result is empty: the result text stays as it was.
-std::optional<std::string> Calculate(HostLink& host, const std::function<double()>& readFieldOfView,
-                                     const std::function<double()>& readDistance);
-// The same, with everything it worked from: empty after a failure (its error has been shown).
+// The Calculate action: measures the selection and, on success only, reads the field of view F
+// in degrees and then the distance D (each reader once, in that order) and computes L. Empty
+// after a failure, whose message has been shown (the one for an undelivered point here); the
+// result label then keeps its text.
 std::optional<Measurement> MeasureLength(HostLink& host,
                                          const std::function<double()>& readFieldOfView,
                                          const std::function<double()>& readDistance);
+
 // The result label's text for a length: "L = " and five significant digits.
 std::string ResultText(double length);
 

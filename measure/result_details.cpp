@@ -1,6 +1,6 @@
 #include "measure/result_details.h"
 
-#include "controls/number_text.h"
+#include "number_text/number_text.h"
 
 namespace measure {
 namespace {
@@ -11,7 +11,7 @@ constexpr char kDegree[] = "\xB0";
 }  // namespace
 
 std::string ResultNumber(const Measurement& measurement) {
-  return controls::FormatText("%.5g", {measurement.length});
+  return number_text::FormatText("%.5g", {measurement.length});
 }
 
 std::vector<std::string> ResultDetails(const Measurement& m) {
@@ -20,14 +20,14 @@ std::vector<std::string> ResultDetails(const Measurement& m) {
   if (!coincide) {
     // Each point one pixel off along the line between them: p changes by up to 2.
     const double error = m.length * 2 / m.pixels;
-    first += std::string(" ") + kPlusMinus + " " + controls::FormatText("%.2g", {error});
+    first += std::string(" ") + kPlusMinus + " " + number_text::FormatText("%.2g", {error});
   }
   return {
       first,
-      "p = " + controls::FormatText("%.5g", {m.pixels}) +
-          " px of W = " + controls::IntegerText(m.width) + " px",
-      "D = " + controls::FloatText(m.distance) + ", F = " + controls::FloatText(m.fieldOfView) +
-          kDegree,
+      "p = " + number_text::FormatText("%.5g", {m.pixels}) +
+          " px of W = " + number_text::IntegerText(m.width) + " px",
+      "D = " + number_text::FloatText(m.distance) +
+          ", F = " + number_text::FloatText(m.fieldOfView) + kDegree,
       coincide ? std::string("The two points coincide.")
                : std::string(kPlusMinus) + ": each point one pixel off",
   };

@@ -2,9 +2,9 @@
 
 #include <cstring>
 
-#include "controls/decimal_separator.h"
 #include "framework/application.h"
 #include "measure/Unit1.h"
+#include "number_text/decimal_separator.h"
 
 namespace plugin {
 namespace {
@@ -13,35 +13,31 @@ constexpr char kName[] = "Measure";
 constexpr char kDescription[] = "Measure plugin (feet)";
 static_assert(sizeof kName == 8 && sizeof kDescription == 22);
 
-struct WindowState {
-  measure::TForm1* window = nullptr;
-  // The same window as the component the application reports on (null when the reference was
-  // set from outside).
-  fw::TComponent* guarded = nullptr;
-};
-
-WindowState& State() {
-  static WindowState state;
-  return state;
+// The window the last Activate made, until Initialize forgets it. It may have gone since (its
+// release dispatched, or the application shut down): WindowReference checks.
+measure::TForm1*& Window() {
+  static measure::TForm1* window = nullptr;
+  return window;
 }
 
-// The reference is a guarded one: the application, which owns the window, reports when the
-// window goes, whichever way (release request, unload), and the reference is cleared then. So a
-// reference never names a window that is gone.
-void GuardWindowReference() {
-  fw::Application().OnComponentRemoving = [](fw::TComponent* component) {
-    WindowState& state = State();
-    if (component != nullptr && component == state.guarded) {
-      state = WindowState{};
+// The application owns the window from its creation until the window is destroyed, whichever way
+// that happens, so a window it no longer lists is gone. The comparison is made with the living
+// windows' addresses: the address of one that is gone is not converted, only compared.
+bool OwnedByApplication(const measure::TForm1* window) {
+  fw::TApplication& application = fw::Application();
+  for (int i = 0; i < application.ComponentCount(); ++i) {
+    if (application.Components(i)->As<measure::TForm1>() == window) {
+      return true;
     }
-  };
+  }
+  return false;
 }
 
 }  // namespace
 
 std::int32_t Initialize(measure::HostServiceProc service, char* nameBuffer, char* descriptionBuffer,
                         platform::WindowHandle hostWindow) {
-  controls::SetDecimalSeparator('.');
+  number_text::SetDecimalSeparator('.');
   LibraryHostLink().SetService(service);
   // The host guarantees buffers of at least these sizes; the zero bytes are copied too. A host
   // that passes no buffer gets nothing written.
@@ -52,18 +48,15 @@ std::int32_t Initialize(measure::HostServiceProc service, char* nameBuffer, char
     std::memcpy(descriptionBuffer, kDescription, sizeof kDescription);
   }
   fw::Application().SetOwnerWindow(hostWindow);
-  State() = WindowState{};
+  Window() = nullptr;
   return 1;
 }
 
 void Activate(measure::HostLink& host) {
-  WindowState& state = State();
-  measure::TForm1* window = state.window;
+  measure::TForm1* window = WindowReference();
   if (window == nullptr) {
-    GuardWindowReference();
     window = new measure::TForm1(&fw::Application(), host);
-    state.window = window;
-    state.guarded = window;
+    Window() = window;
   } else if (window->ReleasePending()) {
     window->CancelRelease();
   }
@@ -71,7 +64,7 @@ void Activate(measure::HostLink& host) {
 }
 
 void Finalize() {
-  if (measure::TForm1* window = State().window) {
+  if (measure::TForm1* window = WindowReference()) {
     window->Release();
   }
 }
@@ -85,8 +78,13 @@ ServiceLink& LibraryHostLink() {
   return link;
 }
 
-measure::TForm1* WindowReference() { return State().window; }
-
-void SetWindowReference(measure::TForm1* window) { State() = WindowState{window, nullptr}; }
+measure::TForm1* WindowReference() {
+  measure::TForm1*& window = Window();
+  // Cleared for good, so that no later window made at the same address is taken for it.
+  if (window != nullptr && !OwnedByApplication(window)) {
+    window = nullptr;
+  }
+  return window;
+}
 
 }  // namespace plugin

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "platform/window_handle.h"
-#include "plugin/host_service.h"
+#include "plugin/service_link.h"
 
 namespace measure {
 class TForm1;
@@ -42,10 +42,8 @@ void Unload();
 // The process is ending: a window still alive saves its fields; no window is touched otherwise.
 void ProcessExit();
 
-// The one measure window, or null: empty at load and after Initialize, and cleared when the
-// window that Activate made is destroyed. A reference set with SetWindowReference is only
-// stored (it is not followed).
+// The one measure window, or null: empty at load and after Initialize, and from the moment the
+// window that Activate made is destroyed (its release dispatched, or the library unloaded).
 measure::TForm1* WindowReference();
-void SetWindowReference(measure::TForm1* window);
 
 }  // namespace plugin

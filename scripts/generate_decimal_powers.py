@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Writes controls/decimal_powers.h: 128-bit approximations of the powers of ten that the
+"""Writes number_text/decimal_powers.h: 128-bit approximations of the powers of ten that the
 exact decimal conversion of a double needs.
 
 For every k in [MIN_K, MAX_K] the table holds P (two 64-bit halves) and a binary exponent b with
@@ -7,7 +7,7 @@ For every k in [MIN_K, MAX_K] the table holds P (two 64-bit halves) and a binary
 that is, 10^k truncated to its leading 128 bits. For 0 <= k <= 55 the truncation drops only zero
 bits (5^k fits in 128 bits), so P * 2^b == 10^k exactly.
 
-Usage: scripts/generate_decimal_powers.py > controls/decimal_powers.h
+Usage: scripts/generate_decimal_powers.py > number_text/decimal_powers.h
 """
 from fractions import Fraction
 
@@ -42,7 +42,7 @@ def main():
     print()
     print("#include <cstdint>")
     print()
-    print("namespace controls {")
+    print("namespace number_text {")
     print()
     print("struct DecimalPower {")
     print("  std::uint64_t high;")
@@ -62,7 +62,7 @@ def main():
     print("};")
     print("// clang-format on")
     print()
-    print("}  // namespace controls")
+    print("}  // namespace number_text")
 
 
 if __name__ == "__main__":

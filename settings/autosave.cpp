@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "controls/number_text.h"
 #include "framework/check_button.h"
 #include "framework/combo_box.h"
 #include "framework/custom_edit.h"
 #include "framework/list_box.h"
 #include "framework/radio_group.h"
+#include "number_text/number_text.h"
 #include "platform/files.h"
 #include "settings/settings_lines.h"
 #include "settings/settings_path.h"
@@ -63,7 +63,7 @@ std::string SavedText(const fw::TCustomEdit& edit) { return edit.Text(); }
 std::string SavedText(const fw::TCheckButton& check) { return check.Checked() ? "1" : "0"; }
 template <class Indexed>
 std::string SavedText(const Indexed& indexed) {
-  return controls::IntegerText(indexed.ItemIndex());
+  return number_text::IntegerText(indexed.ItemIndex());
 }
 
 // Whether `value` is a text the edit could have been given by typing: no longer than the
@@ -84,13 +84,13 @@ void ApplySaved(fw::TCustomEdit& edit, std::string_view value) {
 }
 void ApplySaved(fw::TCheckButton& check, std::string_view value) {
   if (!value.empty()) {
-    check.SetChecked(controls::IntegerOrDefault(value, 0) != 0);
+    check.SetChecked(number_text::IntegerOrDefault(value, 0) != 0);
   }
 }
 template <class Indexed>
 void ApplySaved(Indexed& indexed, std::string_view value) {
   if (!value.empty()) {
-    indexed.SetItemIndex(controls::IntegerOrDefault(value, 0));
+    indexed.SetItemIndex(number_text::IntegerOrDefault(value, 0));
   }
 }
 
@@ -171,7 +171,7 @@ void TAutoSave::ApplyLines(const std::vector<std::string>& lines, fw::TComponent
       }
       const std::string_view value = std::string_view(line).substr(6);
       if (tag == IntegerSlotTag) {
-        tagInteger_ = controls::IntegerOrDefault(value, 0);
+        tagInteger_ = number_text::IntegerOrDefault(value, 0);
       } else if (tag == TextSlotTag) {
         tagString_ = std::string(value);
       } else {
@@ -207,11 +207,11 @@ std::vector<SavedLine> TAutoSave::SavedLines(fw::TComponent& container) const {
       if (value != NoDataMarker) {
         lines.push_back(
             {component.Tag(),
-             controls::FormatText("%.4d->%s", {component.Tag(), std::string_view(value)})});
+             number_text::FormatText("%.4d->%s", {component.Tag(), std::string_view(value)})});
       }
     });
   }
-  lines.push_back({IntegerSlotTag, "9990->" + controls::IntegerText(tagInteger_)});
+  lines.push_back({IntegerSlotTag, "9990->" + number_text::IntegerText(tagInteger_)});
   lines.push_back({TextSlotTag, "9991->" + tagString_});
   return lines;
 }

@@ -1,6 +1,6 @@
 #include "settings/settings_lines.h"
 
-#include "controls/number_text.h"
+#include "number_text/number_text.h"
 
 namespace settings {
 
@@ -43,7 +43,7 @@ std::optional<std::int32_t> TagOfTagLine(std::string_view line) {
   if (line.size() < 6 || line.find("->") != 4) {
     return std::nullopt;
   }
-  const std::int32_t tag = controls::IntegerOrDefault(line.substr(0, 4), -1);
+  const std::int32_t tag = number_text::IntegerOrDefault(line.substr(0, 4), -1);
   return tag < 0 ? -1 : tag;
 }
 

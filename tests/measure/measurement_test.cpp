@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "controls/decimal_separator.h"
 #include "error_boxes.h"
 #include "fake_host.h"
+#include "number_text/decimal_separator.h"
 #include "tests/case_name.h"
 
 namespace measure_test {
@@ -24,12 +24,13 @@ constexpr double kFieldOfView = 45.5;
 
 class MeasurementTest : public ::testing::Test {
  protected:
-  void SetUp() override { controls::SetDecimalSeparator('.'); }
+  void SetUp() override { number_text::SetDecimalSeparator('.'); }
 
-  // The Calculate action with spin edits that log each reading.
+  // What the Calculate button does, with spin edits that log each reading: the result label's
+  // new text, or none when it keeps its text.
   std::optional<std::string> Calculate(double distance = kDistance,
                                        double fieldOfView = kFieldOfView) {
-    return measure::Calculate(
+    const std::optional<measure::Measurement> m = measure::MeasureLength(
         host,
         [&] {
           reads.push_back("F");
@@ -39,6 +40,7 @@ class MeasurementTest : public ::testing::Test {
           reads.push_back("D");
           return distance;
         });
+    return m ? std::optional(measure::ResultText(m->length)) : std::nullopt;
   }
 
   ErrorBoxes boxes;
@@ -115,7 +117,7 @@ TEST_P(FailureTest, ReportsAndStops) {
   host.points = {{10, 20}, {110, 20}};
   c.arrange(host);
 
-  EXPECT_EQ(measure::MeasureSelection(host), c.result);
+  EXPECT_EQ(measure::MeasureSelection(host).ratio, c.result);
   EXPECT_EQ(host.calls, c.calls);
 }
 
@@ -191,33 +193,37 @@ TEST_F(MeasurementTest, ReturnsTheSeparationOverTheWidth) {
     std::int32_t width;
     FakePoint from;
     FakePoint to;
+    double pixels;
     double ratio;
   };
   const Case cases[] = {
-      {1000, {10, 20}, {110, 20}, 0.1},
+      {1000, {10, 20}, {110, 20}, 100, 0.1},
       // Written by the host, so points although the marker is in them: only the whole preset
       // left unchanged means nothing was written.
-      {100000, {65537, 1}, {65537, 0}, 0.00001},
-      {1, {0, 0}, {300000000, 400000000}, 500000000.0},
-      {1, {kMin, 0}, {kMax, 0}, 4294967295.0},
-      {1, {0, kMax}, {0, kMin}, 4294967295.0},
+      {100000, {65537, 1}, {65537, 0}, 1, 0.00001},
+      {1, {0, 0}, {300000000, 400000000}, 500000000.0, 500000000.0},
+      {1, {kMin, 0}, {kMax, 0}, 4294967295.0, 4294967295.0},
+      {1, {0, kMax}, {0, kMin}, 4294967295.0, 4294967295.0},
   };
   for (const Case& c : cases) {
     host.width = c.width;
     host.points = {c.from, c.to};
-    EXPECT_EQ(measure::MeasureSelection(host), c.ratio) << c.to.x << "," << c.to.y;
+    const measure::Selection s = measure::MeasureSelection(host);
+    EXPECT_EQ(s.ratio, c.ratio) << c.to.x << "," << c.to.y;
+    EXPECT_EQ(s.pixels, c.pixels) << c.to.x << "," << c.to.y;
+    EXPECT_EQ(s.width, c.width);
   }
   // Opposite corners of the coordinate range: the squared distance exceeds even 64 bits.
   host.width = 1;
   host.points = {{kMin, kMin}, {kMax, kMax}};
-  EXPECT_DOUBLE_EQ(measure::MeasureSelection(host), std::sqrt(2.0) * 4294967295.0);
+  EXPECT_DOUBLE_EQ(measure::MeasureSelection(host).ratio, std::sqrt(2.0) * 4294967295.0);
 }
 
 TEST_F(MeasurementTest, ResultTextUsesTheDecimalSeparator) {
   host.points = {{10, 20}, {110, 20}};
-  controls::SetDecimalSeparator(',');
+  number_text::SetDecimalSeparator(',');
   EXPECT_EQ(Calculate(), "L = 1,2999");
-  controls::SetDecimalSeparator('.');
+  number_text::SetDecimalSeparator('.');
 }
 
 TEST(RadiansPerDegree, IsPiOver180RoundedToExtendedPrecision) {

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/decimal_separator.h"
 #include "error_boxes.h"
 #include "fake_host.h"
+#include "number_text/decimal_separator.h"
 #include "tests/case_name.h"
 
 namespace measure_test {
@@ -31,7 +31,7 @@ void PrintTo(const DetailsCase& c, std::ostream* out) { *out << c.name; }
 
 class ResultDetailsTest : public ::testing::TestWithParam<DetailsCase> {
  protected:
-  void SetUp() override { controls::SetDecimalSeparator('.'); }
+  void SetUp() override { number_text::SetDecimalSeparator('.'); }
 
   ErrorBoxes boxes;
   FakeHost host;

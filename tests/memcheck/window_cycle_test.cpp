@@ -12,7 +12,6 @@
 #include <iterator>
 #include <string>
 
-#include "controls/decimal_separator.h"
 #include "fake_host.h"
 #include "framework/application.h"
 #include "framework/check_box.h"
@@ -21,6 +20,7 @@
 #include "framework/radio_button.h"
 #include "framework/radio_group.h"
 #include "measure/Unit1.h"
+#include "number_text/decimal_separator.h"
 #include "platform/messages.h"
 #include "plugin/library_state.h"
 #include "settings/settings_path.h"

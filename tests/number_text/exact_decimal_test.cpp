@@ -1,6 +1,6 @@
 // The 18-digit decimal intermediate against the standard library's exact conversion, the table of
 // powers of ten and the decimal-exponent estimate against big-integer arithmetic.
-#include "controls/exact_decimal.h"
+#include "number_text/exact_decimal.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "controls/big_integer.h"
-#include "controls/decimal_powers.h"
-#include "controls/wide_multiply.h"
+#include "number_text/big_integer.h"
+#include "number_text/decimal_powers.h"
+#include "number_text/wide_multiply.h"
 
-namespace controls {
+namespace number_text {
 namespace {
 
 // std::to_chars(scientific, 17) rounds the exact value to 18 digits, ties to even.
@@ -187,4 +187,4 @@ TEST(WideMultiply, HalvesGiveTheFullProduct) {
 }
 
 }  // namespace
-}  // namespace controls
+}  // namespace number_text

@@ -6,14 +6,14 @@
 #include <limits>
 #include <string>
 
-#include "controls/decimal_separator.h"
-#include "controls/number_text.h"
+#include "number_text/decimal_separator.h"
+#include "number_text/number_text.h"
 #include "tests/case_name.h"
 
 namespace {
 
-using controls::FloatText;
-using controls::FormatGeneral;
+using number_text::FloatText;
+using number_text::FormatGeneral;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
@@ -142,32 +142,32 @@ INSTANTIATE_TEST_SUITE_P(
 // The separator is read at every call; fixtures restore it.
 class Separator : public testing::Test {
  protected:
-  void SetUp() override { saved_ = controls::DecimalSeparator(); }
-  void TearDown() override { controls::SetDecimalSeparator(saved_); }
+  void SetUp() override { saved_ = number_text::DecimalSeparator(); }
+  void TearDown() override { number_text::SetDecimalSeparator(saved_); }
 
  private:
   char saved_ = '.';
 };
 
 TEST_F(Separator, IsWrittenBetweenIntegerAndFractionDigits) {
-  controls::SetDecimalSeparator(',');
+  number_text::SetDecimalSeparator(',');
   EXPECT_EQ(FormatGeneral(12.3456789, 5, 3), "12,346");
   EXPECT_EQ(FormatGeneral(0.00012345, 5, 3), "0,00012345");
   EXPECT_EQ(FormatGeneral(123456, 5, 3), "1,2346E005");
   EXPECT_EQ(FloatText(-0.5), "-0,5");
-  EXPECT_EQ(controls::FormatText("%.5g", {0.25}), "0,25");
+  EXPECT_EQ(number_text::FormatText("%.5g", {0.25}), "0,25");
   // Whole numbers get none.
   EXPECT_EQ(FormatGeneral(12345, 5, 3), "12345");
   EXPECT_EQ(FormatGeneral(1E20, 5, 3), "1E020");
 
-  controls::SetDecimalSeparator('.');
+  number_text::SetDecimalSeparator('.');
   EXPECT_EQ(FormatGeneral(12.3456789, 5, 3), "12.346");
 }
 
 TEST_F(Separator, IsNotConsultedWhenReading) {
-  controls::SetDecimalSeparator(',');
-  EXPECT_EQ(controls::ParseDecimal("12.5"), 12.5);
-  EXPECT_FALSE(controls::ParseDecimal("12,5").has_value());
+  number_text::SetDecimalSeparator(',');
+  EXPECT_EQ(number_text::ParseDecimal("12.5"), 12.5);
+  EXPECT_FALSE(number_text::ParseDecimal("12,5").has_value());
 }
 
 }  // namespace

@@ -7,14 +7,14 @@
 #include <span>
 #include <string>
 
-#include "controls/number_text.h"
+#include "number_text/number_text.h"
 #include "tests/case_name.h"
 
 namespace {
 
-using controls::FormatArg;
-using controls::FormatText;
-using controls::IntegerText;
+using number_text::FormatArg;
+using number_text::FormatText;
+using number_text::IntegerText;
 
 // The arguments live in the table's own initializer lists, so the tables are local arrays (whose
 // lists live as long as they do) walked in a loop.

@@ -7,12 +7,12 @@
 #include <optional>
 #include <string>
 
-#include "controls/number_text.h"
+#include "number_text/number_text.h"
 #include "tests/case_name.h"
 
 namespace {
 
-using controls::ParseDecimal;
+using number_text::ParseDecimal;
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 

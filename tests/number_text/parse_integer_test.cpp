@@ -5,13 +5,13 @@
 #include <cstdint>
 #include <optional>
 
-#include "controls/number_text.h"
+#include "number_text/number_text.h"
 #include "tests/case_name.h"
 
 namespace {
 
-using controls::IntegerOrDefault;
-using controls::ParseInteger;
+using number_text::IntegerOrDefault;
+using number_text::ParseInteger;
 
 constexpr std::int32_t kMostNegative = -2147483647 - 1;
 

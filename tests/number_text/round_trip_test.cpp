@@ -21,8 +21,8 @@
 #include <string_view>
 #include <vector>
 
-#include "controls/decimal_separator.h"
-#include "controls/number_text.h"
+#include "number_text/decimal_separator.h"
+#include "number_text/number_text.h"
 #include "platform/floating_point.h"
 #include "tests/case_name.h"
 
@@ -169,8 +169,8 @@ std::string CheckFormatted(double value, Format format, const Environment& envir
   std::optional<double> read;
   {
     const EnvironmentScope tested(environment);
-    text = controls::FormatGeneral(value, format.precision, format.exponentDigits);
-    read = controls::ParseDecimal(text);
+    text = number_text::FormatGeneral(value, format.precision, format.exponentDigits);
+    read = number_text::ParseDecimal(text);
   }
   const std::string where = "value " + Printed("%.*e", 17, value) + " precision " +
                             std::to_string(format.precision) + " text \"" + text + "\": ";
@@ -265,10 +265,10 @@ std::vector<double> SampleValues() {
 class FormattedTexts : public testing::TestWithParam<Environment> {
  protected:
   void SetUp() override {
-    saved_ = controls::DecimalSeparator();
-    controls::SetDecimalSeparator('.');
+    saved_ = number_text::DecimalSeparator();
+    number_text::SetDecimalSeparator('.');
   }
-  void TearDown() override { controls::SetDecimalSeparator(saved_); }
+  void TearDown() override { number_text::SetDecimalSeparator(saved_); }
 
  private:
   char saved_ = '.';
@@ -321,7 +321,7 @@ TEST_P(FormattedTexts, BesideAHalfwayPointReadAsTheNearestDouble) {
     std::optional<double> read;
     {
       const EnvironmentScope tested(GetParam());
-      read = controls::ParseDecimal(c.text);
+      read = number_text::ParseDecimal(c.text);
     }
     ASSERT_TRUE(read) << c.text;
     EXPECT_EQ(std::bit_cast<std::uint64_t>(*read), std::bit_cast<std::uint64_t>(c.nearest))

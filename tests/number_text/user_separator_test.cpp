@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "controls/decimal_separator.h"
-#include "controls/number_text.h"
+#include "number_text/decimal_separator.h"
+#include "number_text/number_text.h"
 #include "platform/locale.h"
 
 namespace {
@@ -44,16 +44,16 @@ TEST(UserDecimalSeparator, IsTheSeparatorUntilTheProgramSetsOne) {
   ASSERT_EQ(UserSetting(), ",");
   EXPECT_EQ(platform::UserDecimalSeparator(), ',');
 
-  EXPECT_EQ(controls::DecimalSeparator(), ',');
-  EXPECT_EQ(controls::FormatGeneral(12.5, 5, 3), "12,5");
-  EXPECT_EQ(controls::FormatText("%.5g", {1.25E-7}), "1,25E-007");
+  EXPECT_EQ(number_text::DecimalSeparator(), ',');
+  EXPECT_EQ(number_text::FormatGeneral(12.5, 5, 3), "12,5");
+  EXPECT_EQ(number_text::FormatText("%.5g", {1.25E-7}), "1,25E-007");
 
-  controls::SetDecimalSeparator('.');
-  EXPECT_EQ(controls::DecimalSeparator(), '.');
-  EXPECT_EQ(controls::FormatGeneral(12.5, 5, 3), "12.5");
-  EXPECT_EQ(controls::FloatText(1.0 / 3.0), "0.333333333333333");
-  EXPECT_EQ(controls::ParseDecimal("12.5"), 12.5);
-  EXPECT_FALSE(controls::ParseDecimal("12,5").has_value());
+  number_text::SetDecimalSeparator('.');
+  EXPECT_EQ(number_text::DecimalSeparator(), '.');
+  EXPECT_EQ(number_text::FormatGeneral(12.5, 5, 3), "12.5");
+  EXPECT_EQ(number_text::FloatText(1.0 / 3.0), "0.333333333333333");
+  EXPECT_EQ(number_text::ParseDecimal("12.5"), 12.5);
+  EXPECT_FALSE(number_text::ParseDecimal("12,5").has_value());
 }
 
 }  // namespace

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "controls/decimal_separator.h"
-#include "controls/number_text.h"
 #include "error_boxes.h"
 #include "host/host_service.h"
 #include "measure/measurement.h"
+#include "number_text/decimal_separator.h"
+#include "number_text/number_text.h"
 #include "platform/locale.h"
 #include "plugin/library_state.h"
 
@@ -67,9 +67,11 @@ class HostPathTest : public ::testing::Test {
     plugin::Initialize(&host::HostService, name, description, boxes.Owner());
   }
 
+  // What the Calculate button does: the result label's new text, or none.
   std::optional<std::string> Calculate() {
-    return measure::Calculate(
+    const std::optional<measure::Measurement> m = measure::MeasureLength(
         link, [] { return 45.5; }, [] { return 15.5; });
+    return m ? std::optional(measure::ResultText(m->length)) : std::nullopt;
   }
 
   measure_test::ErrorBoxes boxes;
@@ -112,8 +114,8 @@ TEST_F(HostPathTest, ResultUsesAPointWhateverTheRegionalSeparator) {
   ASSERT_TRUE(comma.Changed());
   ASSERT_EQ(platform::UserDecimalSeparator(), ',');
   // The separator as a freshly loaded library has it.
-  controls::SetDecimalSeparator(platform::UserDecimalSeparator());
-  ASSERT_EQ(controls::FormatText("%.5g", {1.5}), "1,5");
+  number_text::SetDecimalSeparator(platform::UserDecimalSeparator());
+  ASSERT_EQ(number_text::FormatText("%.5g", {1.5}), "1,5");
 
   Initialize();
   EXPECT_EQ(Calculate(), "L = 1.2999");

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <string>
 
-#include "controls/decimal_separator.h"
-#include "controls/number_text.h"
 #include "error_boxes.h"
 #include "framework/application.h"
 #include "measure/measurement.h"
-#include "plugin/host_service.h"
+#include "number_text/decimal_separator.h"
+#include "number_text/number_text.h"
+#include "plugin/service_link.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ class InitializeTest : public ::testing::Test {
   void TearDown() override {
     plugin::LibraryHostLink().SetService(nullptr);
     fw::Application().SetOwnerWindow(nullptr);
-    controls::SetDecimalSeparator('.');
+    number_text::SetDecimalSeparator('.');
   }
 
   GuardedBuffer name;
@@ -68,19 +68,17 @@ TEST_F(InitializeTest, HandsOverNameAndDescriptionAndReturnsOne) {
   EXPECT_TRUE(description.Holds(std::string("Measure plugin (feet)") + '\0')) << "22 bytes";
 }
 
-TEST_F(InitializeTest, SetsSeparatorServiceOwnerAndClearsTheWindow) {
-  controls::SetDecimalSeparator(',');
+// (What it does with a window that still exists: tests/window/activation_test.cpp.)
+TEST_F(InitializeTest, SetsSeparatorServiceAndOwner) {
+  number_text::SetDecimalSeparator(',');
   int hostWindow = 0;
-  int window = 0;
-  plugin::SetWindowReference(reinterpret_cast<measure::TForm1*>(&window));
 
   plugin::Initialize(&ServiceA, name.Data(), description.Data(), &hostWindow);
 
-  EXPECT_EQ(controls::DecimalSeparator(), '.');
-  EXPECT_EQ(controls::FormatText("%.5g", {1.25}), "1.25");
+  EXPECT_EQ(number_text::DecimalSeparator(), '.');
+  EXPECT_EQ(number_text::FormatText("%.5g", {1.25}), "1.25");
   EXPECT_EQ(plugin::LibraryHostLink().Service(), &ServiceA);
   EXPECT_EQ(fw::Application().OwnerWindow(), &hostWindow);
-  EXPECT_EQ(plugin::WindowReference(), nullptr);
 }
 
 TEST_F(InitializeTest, NullBuffersAreNotWrittenAndTheRestStillHappens) {
@@ -105,7 +103,7 @@ TEST_F(InitializeTest, LaterMeasurementsCallTheLatestService) {
   plugin::ServiceLink& link = plugin::LibraryHostLink();
   {
     const measure_test::ErrorBoxes boxes;
-    EXPECT_EQ(measure::MeasureSelection(link), -1);
+    EXPECT_EQ(measure::MeasureSelection(link).ratio, -1);
     EXPECT_EQ(boxes.Messages(), std::vector<std::string>{"No images opened inside Velicore"});
   }
   EXPECT_EQ(callsOfA, 1);
@@ -115,7 +113,7 @@ TEST_F(InitializeTest, LaterMeasurementsCallTheLatestService) {
   plugin::Initialize(&ServiceB, name2.Data(), description2.Data(), nullptr);
   {
     const measure_test::ErrorBoxes boxes;
-    EXPECT_EQ(measure::MeasureSelection(link), -1);
+    EXPECT_EQ(measure::MeasureSelection(link).ratio, -1);
     EXPECT_EQ(boxes.Messages(), std::vector<std::string>{"No images opened inside Velicore"});
   }
   EXPECT_EQ(callsOfA, 1);

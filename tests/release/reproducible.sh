@@ -103,7 +103,7 @@ where=$(cd "$tmp/one" && gdb -nx -batch -ex 'info line pi_initialize' measure.dl
 
 # The plug-in's libraries have debug information too, each unit named relative to the sources.
 units=$(i686-w64-mingw32-objdump --dwarf=info "$debug" 2>/dev/null | awk '/DW_AT_name/ {print $NF}')
-for source in measure/measurement.cpp controls/number_text.cpp settings/autosave.cpp; do
+for source in measure/measurement.cpp number_text/number_text.cpp settings/autosave.cpp; do
   grep -qxF "./$source" <<<"$units" || fail "measure.dll.debug has no unit ./$source"
 done
 for f in "$dll" "$debug"; do

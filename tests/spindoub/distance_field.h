@@ -2,7 +2,7 @@
 // The stored description of the measure window's distance field, as its window definition holds
 // it (the spin edit's tests do not depend on the measure window itself).
 
-#include "controls/doub_spin_description.h"
+#include "controls/spindoub_description.h"
 
 namespace spintest {
 

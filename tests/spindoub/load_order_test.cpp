@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "controls/decimal_separator.h"
-#include "controls/doub_spin_description.h"
+#include "controls/spindoub_description.h"
 #include "distance_field.h"
+#include "number_text/decimal_separator.h"
 
 namespace {
 
@@ -17,7 +17,7 @@ using spintest::DistanceField;
 
 class LoadOrder : public ::testing::Test {
  protected:
-  LoadOrder() { controls::SetDecimalSeparator('.'); }
+  LoadOrder() { number_text::SetDecimalSeparator('.'); }
   fw::TWinControl form{nullptr};
 };
 

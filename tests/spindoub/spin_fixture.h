@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/decimal_separator.h"
 #include "controls/spindoub.h"
+#include "number_text/decimal_separator.h"
 #include "platform/messages.h"
 #include "platform/offscreen/offscreen.h"
 
@@ -21,7 +21,7 @@ class SpinFixture : public ::testing::Test {
  protected:
   SpinFixture() {
     offscreen::ResetMetrics();
-    controls::SetDecimalSeparator('.');
+    number_text::SetDecimalSeparator('.');
     spin = new controls::TDoubSpin(&form);
     spin->SetParent(&form);
     other = new controls::TDoubSpin(&form);
@@ -39,7 +39,7 @@ class SpinFixture : public ::testing::Test {
   }
   ~SpinFixture() override {
     offscreen::ResetMetrics();
-    controls::SetDecimalSeparator('.');
+    number_text::SetDecimalSeparator('.');
   }
 
   // The distance field of the measure window.

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/decimal_separator.h"
 #include "controls/spindoub.h"
+#include "number_text/decimal_separator.h"
 #include "platform/messages.h"
 #include "platform/offscreen/offscreen.h"
 #include "spin_fixture.h"

@@ -1,5 +1,5 @@
 // The decimal spin edit on windows of the offscreen window system: the rules of
-// doub_spin_rules.h wired to the window's messages. Reading and writing the text with its change
+// spindoub_rules.h wired to the window's messages. Reading and writing the text with its change
 // events and beeps, typing, stepping by keys, wheel and arrows. (Paste and cut, entering and
 // leaving, height and layout: spindoub_edit_test.cpp.)
 
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "controls/decimal_separator.h"
 #include "controls/spindoub.h"
+#include "number_text/decimal_separator.h"
 #include "platform/messages.h"
 #include "platform/offscreen/offscreen.h"
 #include "spin_fixture.h"
@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     testcases::CaseName());
 
 TEST_F(SpinFixture, WithACommaSeparatorBothCommaAndDotReadAsTheDecimalPoint) {
-  controls::SetDecimalSeparator(',');
+  number_text::SetDecimalSeparator(',');
   SetTextQuietly("1,5");
   EXPECT_EQ(spin->Value(), 1.5);
   SetTextQuietly("2.5");

@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "controls/decimal_separator.h"
-#include "controls/doub_spin_description.h"
-#include "distance_field.h"
+#include "beep_hook.h"
 #include "controls/spindoub.h"
+#include "controls/spindoub_description.h"
+#include "distance_field.h"
 #include "framework/custom_edit.h"
 #include "host/clipboard.h"
 #include "host/key_input.h"
-#include "beep_hook.h"
+#include "number_text/decimal_separator.h"
 #include "platform/metrics.h"
 #include "test_window.h"
 
@@ -47,7 +47,7 @@ using host::ClipboardText;
 class SpinWindow : public ::testing::Test {
  protected:
   SpinWindow() {
-    controls::SetDecimalSeparator('.');
+    number_text::SetDecimalSeparator('.');
     spin = new RecordingSpin;
     controls::ApplyDescription(*spin, DistanceField());
     spin->OnChange = [this](fw::TObject*) { changes.push_back(spin->Text()); };

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "controls/decimal_separator.h"
 #include "framework/application.h"
 #include "measure/Unit1.h"
+#include "number_text/decimal_separator.h"
 #include "plugin/library_state.h"
 #include "settings_file.h"
 
@@ -148,6 +148,32 @@ TEST_F(ActivationTest, ActivationAfterTheReleaseMakesANewWindow) {
   ASSERT_NE(plugin::WindowReference(), nullptr);
   EXPECT_EQ(WindowsAlive(), 1);
   EXPECT_EQ(plugin::WindowReference()->edd->Text(), "12") << "the new window reads the file";
+}
+
+TEST_F(ActivationTest, InitializeForgetsTheWindowAndLeavesItAlone) {
+  file.Write(SavedLines("20", "30"));
+  plugin::Activate();
+  measure::TForm1* old = plugin::WindowReference();
+  old->edd->SetText("44");
+
+  Initialize();
+  EXPECT_EQ(plugin::WindowReference(), nullptr);
+  EXPECT_EQ(WindowsAlive(), 1);
+  EXPECT_TRUE(old->Visible()) << "neither hidden nor destroyed";
+
+  plugin::Activate();
+  measure::TForm1* fresh = plugin::WindowReference();
+  EXPECT_NE(fresh, old);
+  EXPECT_EQ(WindowsAlive(), 2);
+  EXPECT_EQ(fresh->edd->Text(), "20") << "the new window reads the file";
+  EXPECT_EQ(old->edd->Text(), "44");
+
+  // Finalisation concerns the window the reference names, not the forgotten one.
+  plugin::Finalize();
+  Dispatch();
+  EXPECT_EQ(WindowsAlive(), 1);
+  EXPECT_EQ(plugin::WindowReference(), nullptr);
+  EXPECT_TRUE(old->Visible());
 }
 
 TEST_F(ActivationTest, SecondFinalizeReleasesOnce) {

@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "controls/decimal_separator.h"
 #include "error_boxes.h"
 #include "fake_host.h"
 #include "framework/application.h"
 #include "measure/Unit1.h"
 #include "measure/window_description.h"
+#include "number_text/decimal_separator.h"
 #include "platform/offscreen/offscreen.h"
 #include "platform/tool_tips.h"
 #include "settings_file.h"
@@ -35,7 +35,7 @@ std::vector<fw::TControl*> Controls(measure::TForm1& w, const std::vector<const 
 
 class MeasureWindowTest : public ::testing::Test {
  protected:
-  void SetUp() override { controls::SetDecimalSeparator('.'); }
+  void SetUp() override { number_text::SetDecimalSeparator('.'); }
   void TearDown() override { fw::Application().DestroyForms(); }
 
   measure::TForm1* NewWindow() {

@@ -1,4 +1,4 @@
-#include "controls/doub_spin_description.h"
+#include "controls/spindoub_description.h"
 
 namespace controls {
 

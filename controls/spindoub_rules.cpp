@@ -1,9 +1,9 @@
-#include "controls/doub_spin_rules.h"
+#include "controls/spindoub_rules.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "controls/number_text.h"
+#include "number_text/number_text.h"
 #include "platform/messages.h"
 
 namespace controls::spin_rules {
@@ -43,7 +43,8 @@ TextReading ReadText(std::string_view text, char separator, double errValue, boo
   std::string read(text.substr(0, kReadLimit));
   std::replace(read.begin(), read.end(), separator, '.');
   // A number beyond the range of a double counts as unreadable.
-  if (const std::optional<double> number = ParseDecimal(read); number && std::isfinite(*number)) {
+  if (const std::optional<double> number = number_text::ParseDecimal(read);
+      number && std::isfinite(*number)) {
     return {*number, false};
   }
   return {errValue, !text.empty() && beepError};
@@ -51,7 +52,8 @@ TextReading ReadText(std::string_view text, char separator, double errValue, boo
 
 ValueTexts FormatValue(double y, int precision, bool alwaysSeparator, char separator) {
   ValueTexts texts;
-  texts.text = precision >= 15 ? FloatText(y) : FormatText("%.*g", {precision, y});
+  texts.text =
+      precision >= 15 ? number_text::FloatText(y) : number_text::FormatText("%.*g", {precision, y});
   if (alwaysSeparator && y - std::trunc(y) == 0 && texts.text.find('E') == std::string::npos) {
     texts.withSeparator = texts.text + separator + "0";
   }

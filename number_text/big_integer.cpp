@@ -1,9 +1,9 @@
-#include "controls/big_integer.h"
+#include "number_text/big_integer.h"
 
 #include <algorithm>
 #include <cstdlib>
 
-namespace controls {
+namespace number_text {
 
 BigInteger::BigInteger(std::uint64_t value) {
   limbs_[0] = static_cast<std::uint32_t>(value);
@@ -109,4 +109,4 @@ int Compare(const BigInteger& a, const BigInteger& b) {
   return 0;
 }
 
-}  // namespace controls
+}  // namespace number_text

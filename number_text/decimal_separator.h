@@ -3,9 +3,9 @@
 // set it is the user's regional setting (Windows) or "." (elsewhere), read once at the first use;
 // the plug-in sets it to "." at initialisation. Decimal reading never consults it.
 
-namespace controls {
+namespace number_text {
 
 char DecimalSeparator();
 void SetDecimalSeparator(char separator);
 
-}  // namespace controls
+}  // namespace number_text

@@ -6,7 +6,7 @@
 #include <array>
 #include <cstdint>
 
-namespace controls {
+namespace number_text {
 
 class BigInteger {
  public:
@@ -32,4 +32,4 @@ class BigInteger {
   int used_ = 0;                               // limbs_[used_..] are zero
 };
 
-}  // namespace controls
+}  // namespace number_text

@@ -1,4 +1,4 @@
-#include "plugin/host_service.h"
+#include "plugin/service_link.h"
 
 #include <cstdint>
 

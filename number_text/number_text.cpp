@@ -3,7 +3,7 @@
 // writer writes, in the same grammar, and the two are read and changed together; the exact
 // conversions they rest on are in exact_decimal.cpp and big_integer.cpp.
 
-#include "controls/number_text.h"
+#include "number_text/number_text.h"
 
 #include <algorithm>
 #include <array>
@@ -13,11 +13,11 @@
 #include <limits>
 #include <system_error>
 
-#include "controls/decimal_separator.h"
-#include "controls/exact_decimal.h"
+#include "number_text/decimal_separator.h"
+#include "number_text/exact_decimal.h"
 #include "platform/floating_point.h"
 
-namespace controls {
+namespace number_text {
 namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -569,4 +569,4 @@ std::string IntegerText(std::int32_t value, int minDigits) {
   return std::string(text.data(), end);
 }
 
-}  // namespace controls
+}  // namespace number_text

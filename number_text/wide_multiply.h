@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace controls {
+namespace number_text {
 
 struct Product128 {
   std::uint64_t high;
@@ -37,4 +37,4 @@ constexpr Product128 Multiply64(std::uint64_t a, std::uint64_t b) {
 #endif
 }
 
-}  // namespace controls
+}  // namespace number_text

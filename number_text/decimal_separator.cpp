@@ -1,8 +1,8 @@
-#include "controls/decimal_separator.h"
+#include "number_text/decimal_separator.h"
 
 #include "platform/locale.h"
 
-namespace controls {
+namespace number_text {
 namespace {
 
 // A function-local static is initialised on first use, so callers running during the static
@@ -18,4 +18,4 @@ char DecimalSeparator() { return Separator(); }
 
 void SetDecimalSeparator(char separator) { Separator() = separator; }
 
-}  // namespace controls
+}  // namespace number_text

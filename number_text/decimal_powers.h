@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace controls {
+namespace number_text {
 
 struct DecimalPower {
   std::uint64_t high;
@@ -657,4 +657,4 @@ inline constexpr DecimalPower kDecimalPowers[634] = {
 };
 // clang-format on
 
-}  // namespace controls
+}  // namespace number_text

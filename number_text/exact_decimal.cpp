@@ -1,13 +1,13 @@
-#include "controls/exact_decimal.h"
+#include "number_text/exact_decimal.h"
 
 #include <bit>
 #include <cstdlib>
 
-#include "controls/big_integer.h"
-#include "controls/decimal_powers.h"
-#include "controls/wide_multiply.h"
+#include "number_text/big_integer.h"
+#include "number_text/decimal_powers.h"
+#include "number_text/wide_multiply.h"
 
-namespace controls {
+namespace number_text {
 namespace {
 
 constexpr std::uint64_t kTenTo17 = 100000000000000000U;
@@ -143,4 +143,4 @@ Decimal18 ExactDecimal18(double value) { return Convert(value, false); }
 
 Decimal18 ExactDecimal18ByBigIntegers(double value) { return Convert(value, true); }
 
-}  // namespace controls
+}  // namespace number_text

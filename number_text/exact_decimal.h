@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-namespace controls {
+namespace number_text {
 
 // value == significand * 10^exponent after rounding; significand lies in [10^17, 10^18).
 struct Decimal18 {
@@ -27,4 +27,4 @@ constexpr int FloorLog10OfPowerOf2(int binaryExponent) {
   return (binaryExponent * 78913) >> 18;
 }
 
-}  // namespace controls
+}  // namespace number_text

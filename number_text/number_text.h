@@ -10,7 +10,7 @@
 #include <string_view>
 #include <variant>
 
-namespace controls {
+namespace number_text {
 
 // General number format: at most `precision` significant digits (clamped into 2..18), fixed
 // notation while the rounded decimal exponent lies in -3..precision (rounded magnitudes from
@@ -68,4 +68,4 @@ std::int32_t IntegerOrDefault(std::string_view text, std::int32_t fallback);
 // "-" in front of the padded digits for negative values: IntegerText(-5, 4) is "-0005".
 std::string IntegerText(std::int32_t value, int minDigits = 0);
 
-}  // namespace controls
+}  // namespace number_text

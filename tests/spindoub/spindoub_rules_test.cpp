@@ -2,7 +2,7 @@
 // the typing filter, stepping, the leaving rule, the minimum height and the layout of the arrow
 // pair and the text area. Each is a table of cases.
 
-#include "controls/doub_spin_rules.h"
+#include "controls/spindoub_rules.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,7 @@
 #include <ostream>
 #include <string>
 
-#include "controls/decimal_separator.h"
+#include "number_text/decimal_separator.h"
 #include "platform/messages.h"
 #include "tests/case_name.h"
 
@@ -117,10 +117,10 @@ class FormatValue : public ::testing::TestWithParam<WriteCase> {};
 TEST_P(FormatValue, FormatsByPrecisionAndTheSeparatorRule) {
   const WriteCase& c = GetParam();
   // The number itself is written with the process-wide separator (number text's rule).
-  controls::SetDecimalSeparator(c.separator);
+  number_text::SetDecimalSeparator(c.separator);
   const rules::ValueTexts texts =
       rules::FormatValue(c.value, c.precision, c.alwaysSeparator, c.separator);
-  controls::SetDecimalSeparator('.');
+  number_text::SetDecimalSeparator('.');
   EXPECT_EQ(texts.text, c.text);
   EXPECT_EQ(texts.withSeparator, c.second);
 }
