@@ -44,10 +44,19 @@ class Spy : public controls::TDoubSpin {
 
 TEST_F(SpinFixture, TheWheelIsNotPassedOnWhenItDoesNothingAndPassedOnAfterAStep) {
   Spy spy;
-  spy.SetChangeOnWheel(false);
-  drive::Wheel(120, spy.Handle());
+  struct Still {
+    bool readOnly;
+    bool changeOnWheel;
+  };
+  for (const Still& c : {Still{false, false}, Still{true, true}, Still{true, false}}) {
+    spy.SetReadOnly(c.readOnly);
+    spy.SetChangeOnWheel(c.changeOnWheel);
+    drive::Wheel(120, spy.Handle());
+  }
   EXPECT_FALSE(spy.Reached(platform::kWmMouseWheel));
   EXPECT_EQ(spy.Text(), "0.0");
+  EXPECT_EQ(drive::Beeps(), 0) << "silently";
+  spy.SetReadOnly(false);
   spy.SetChangeOnWheel(true);
   drive::Wheel(120, spy.Handle());
   EXPECT_TRUE(spy.Reached(platform::kWmMouseWheel));
