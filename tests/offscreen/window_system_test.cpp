@@ -165,6 +165,19 @@ TEST(WindowSystem, ADestroyedHiddenWindowWithTheFocusLosesItWithoutAMessage) {
   EXPECT_EQ(platform::FocusedWindow(), nullptr);
 }
 
+TEST(WindowSystem, ADestroyedActiveWindowTakesTheFocusFromItsChildFirst) {
+  TopAndTwoChildren windows("a", "", "b", "");
+  std::vector<std::string>& log = windows.log;
+  platform::FocusWindow(windows.first.window());
+  log.clear();
+  platform::DestroyNativeWindow(windows.top.window());
+  EXPECT_EQ(
+      log, (std::vector<std::string>{"top:ACTIVATE(off)", "a:KILLFOCUS", "top:DESTROY", "a:DESTROY",
+                                     "b:DESTROY", "a:NCDESTROY", "a:detached", "b:NCDESTROY",
+                                     "b:detached", "top:NCDESTROY", "top:detached"}));
+  EXPECT_EQ(platform::FocusedWindow(), nullptr);
+}
+
 TEST(WindowSystem, FocusInAnotherTopLevelWindowActivatesItFirst) {
   std::vector<std::string> log;
   Recorder first("first", log);
