@@ -1,6 +1,10 @@
 // The offscreen window system's BUTTON class: push buttons, automatic check boxes and radio
-// buttons with their check state, group boxes; a click (press and release over the button, the
-// space bar, BM_CLICK) reaches the parent as BN_CLICKED.
+// buttons with their check state (a clicked radio button clears the others of its WS_GROUP
+// group), group boxes; a click (press and release over the button, the space bar, BM_CLICK)
+// reaches the parent as BN_CLICKED.
+
+#include <algorithm>
+#include <vector>
 
 #include "platform/control_styles.h"
 #include "platform/offscreen/window_system.h"
@@ -18,6 +22,33 @@ std::uint32_t TypeOf(const Window& w) { return w.style & kBsTypeMask; }
 
 bool HasCheck(const Window& w) {
   return TypeOf(w) == kBsAutoCheckBox || TypeOf(w) == kBsAutoRadioButton;
+}
+
+// The siblings of a child window in its group: from the nearest one with WS_GROUP at or before
+// it (or the first) up to the next one with WS_GROUP, in creation order.
+std::vector<WindowHandle> GroupOf(const Window& w) {
+  const Window* parent = w.child ? Find(w.parent) : nullptr;
+  if (parent == nullptr) return {w.handle};
+  const std::vector<WindowHandle>& siblings = parent->children;
+  const auto at = std::find(siblings.begin(), siblings.end(), w.handle);
+  auto first = at;
+  while (first != siblings.begin() && (Find(*first)->style & kWsGroup) == 0) --first;
+  auto last = at + 1;
+  while (last != siblings.end() && (Find(*last)->style & kWsGroup) == 0) ++last;
+  return {first, last};
+}
+
+// A clicked automatic radio button clears the others of its group, leaving those that are hidden
+// or disabled alone, as the system's dialog group walk skips them.
+void ClearTheRestOfTheGroup(const Window& w) {
+  const WindowHandle handle = w.handle;
+  for (WindowHandle sibling : GroupOf(w)) {
+    const Window* other = Find(sibling);
+    if (sibling != handle && other != nullptr && TypeOf(*other) == kBsAutoRadioButton &&
+        (other->style & (kWsVisible | kWsDisabled)) == kWsVisible) {
+      Send(sibling, kBmSetCheck, 0, 0);
+    }
+  }
 }
 
 void Press(Window& w) {
@@ -43,15 +74,7 @@ void Release(Window& w, bool over) {
     still->button.check = still->button.check != 0 ? 0 : 1;
   } else if (TypeOf(*still) == kBsAutoRadioButton) {
     still->button.check = 1;
-    // The other automatic radio buttons of the parent are cleared.
-    if (Window* parent = still->child ? Find(still->parent) : nullptr) {
-      for (WindowHandle sibling : std::vector<WindowHandle>(parent->children)) {
-        const Window* other = Find(sibling);
-        if (sibling != handle && other != nullptr && TypeOf(*other) == kBsAutoRadioButton) {
-          Send(sibling, kBmSetCheck, 0, 0);
-        }
-      }
-    }
+    ClearTheRestOfTheGroup(*still);
   }
   if ((still = Find(handle)) != nullptr) {
     NotifyParent(*still, kBnClicked);

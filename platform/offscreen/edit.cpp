@@ -1,6 +1,6 @@
 // The offscreen window system's EDIT class: the text with a selection, typing with its limit,
-// read-only, the text area (formatting rectangle), caret keys, the clipboard requests and the
-// notifications to the parent, as the system's edit control behaves under Wine.
+// read-only, the text area (formatting rectangle) of a multi-line edit, caret keys, the clipboard
+// requests and the notifications to the parent, as the system's edit control behaves under Wine.
 
 #include <algorithm>
 
@@ -26,26 +26,27 @@ void Changed(const Window& w) {
 }
 
 // Replaces the selection; with `honourLimit` only as much as the typing limit leaves room for.
+// As the system's edit does, every replacement that has something to take away or to put in is
+// reported as a change, even when the limit leaves nothing to put in or the text comes out the
+// same.
 void ReplaceSelection(Window& w, std::string insert, bool honourLimit) {
   const WindowHandle handle = w.handle;
   const std::size_t start = std::min(SelStart(w), w.text.size());
   const std::size_t end = std::min(SelEnd(w), w.text.size());
+  if (start == end && insert.empty()) return;
   const std::size_t kept = w.text.size() - (end - start);
-  bool cut = false;
   if (honourLimit && kept + insert.size() > w.edit.limit) {
-    insert.resize(w.edit.limit > kept ? w.edit.limit - kept : 0);
-    cut = true;
-  }
-  const std::string before = w.text;
-  w.text.replace(start, end - start, insert);
-  w.edit.anchor = w.edit.caret = start + insert.size();
-  if (cut) {
     NotifyParent(w, kEnMaxText);
+    Window* still = Find(handle);
+    if (still == nullptr) return;
+    insert.resize(still->edit.limit > kept ? still->edit.limit - kept : 0);
   }
-  if (Window* still = Find(handle); still != nullptr && still->text != before) {
-    still->needsPaint = true;
-    Changed(*still);
-  }
+  Window* still = Find(handle);
+  if (still == nullptr) return;
+  still->text.replace(start, end - start, insert);
+  still->edit.anchor = still->edit.caret = start + insert.size();
+  still->needsPaint = true;
+  Changed(*still);
 }
 
 void Copy(const Window& w) {
@@ -155,6 +156,10 @@ void KeyDown(Window& w, unsigned key) {
 
 LResult EditProc(Window& w, Message& m) {
   switch (m.msg) {
+    case kWmNcCreate:
+      // A thin border without the sunken edge the edit draws itself, inside its client area.
+      if ((w.exStyle & kWsExClientEdge) == 0) w.style &= ~kWsBorder;
+      return DefaultProc(w, m);
     case kWmCreate:
       w.edit.anchor = w.edit.caret = 0;
       return m.result = 0;
@@ -215,6 +220,8 @@ LResult EditProc(Window& w, Message& m) {
       return m.result = static_cast<LResult>(w.edit.limit);
     case kEmSetRect:
     case kEmSetRectNp:
+      // Only a multi-line edit takes a text area of its own.
+      if (!Multiline(w)) return m.result = 0;
       if (const auto* rect = reinterpret_cast<const Rect*>(m.lParam)) {
         w.edit.rect = *rect;
         w.edit.hasRect = true;

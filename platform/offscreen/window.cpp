@@ -22,6 +22,14 @@ namespace {
 constexpr unsigned kWaInactive = 0;
 constexpr unsigned kWaActive = 1;
 
+// The smallest size the user could give a window by dragging its frame (the system's minimum
+// tracking size, classic metrics): an overlapped or sizeable window is made no smaller.
+constexpr int kMinTrackWidth = 116;
+constexpr int kMinTrackHeight = 27;
+
+// A top-level window that is neither a popup nor a child.
+bool Overlapped(std::uint32_t style) { return (style & (kWsChild | kWsPopup)) == 0; }
+
 ClassKind KindOf(const std::string& baseClass, bool& known) {
   std::string upper = baseClass;
   for (char& c : upper) {
@@ -137,10 +145,12 @@ void ActivateOther(WindowHandle leaving) {
   SetActive(next);
 }
 
-void Hide(Window& window) {
+// Hides the window. WM_SHOWWINDOW announces it, except for a top-level window that is being
+// destroyed: the system hides that one without a word.
+void Hide(Window& window, bool announce = true) {
   System& s = State();
   const WindowHandle handle = window.handle;
-  Send(handle, kWmShowWindow, 0, 0);
+  if (announce) Send(handle, kWmShowWindow, 0, 0);
   window.style &= ~kWsVisible;
   ReleaseCaptureInside(handle);
   if (window.child) {
@@ -533,6 +543,17 @@ WindowHandle CreateNativeWindow(const NativeWindowParams& params, MessageTarget*
   window->style = params.style & ~kWsVisible;
   window->exStyle = params.exStyle;
   window->rect = RectOf(params.x, params.y, params.width, params.height);
+  if (offscreen::Overlapped(params.style)) {
+    // An overlapped window always has a caption.
+    window->style |= kWsClipSiblings | kWsCaption;
+    window->needsSize = true;
+  }
+  if (offscreen::Overlapped(params.style) || (params.style & kWsThickFrame) != 0) {
+    window->rect.right =
+        window->rect.left + std::max(window->rect.Width(), offscreen::kMinTrackWidth);
+    window->rect.bottom =
+        window->rect.top + std::max(window->rect.Height(), offscreen::kMinTrackHeight);
+  }
   window->text = params.text;
   const WindowHandle handle = window->handle;
   s.windows.emplace(handle, std::move(window));
@@ -545,10 +566,10 @@ WindowHandle CreateNativeWindow(const NativeWindowParams& params, MessageTarget*
 
   Send(handle, kWmNcCreate, 0, 0);
   Send(handle, kWmCreate, 0, 0);
-  if (Window* created = Find(handle)) {
+  if (Window* created = Find(handle); created != nullptr && !created->needsSize) {
     offscreen::SendSize(*created);
   }
-  if (Window* created = Find(handle)) {
+  if (Window* created = Find(handle); created != nullptr && !created->needsSize) {
     offscreen::SendMove(*created);
   }
   if (Find(handle) != nullptr && (params.style & kWsVisible) != 0) {
@@ -563,7 +584,7 @@ void DestroyNativeWindow(WindowHandle handle) {
     return;
   }
   if (offscreen::IsWindowVisible(handle)) {
-    offscreen::Hide(*window);
+    offscreen::Hide(*window, window->child);
   } else {
     window->style &= ~kWsVisible;
   }
@@ -583,7 +604,8 @@ void DestroyNativeWindow(WindowHandle handle) {
     offscreen::ActivateOther(handle);
   }
   if (State().focus != nullptr && offscreen::IsInside(State().focus, handle)) {
-    State().focus = nullptr;  // a window being destroyed loses the focus without a word
+    // A hidden window being destroyed loses the focus without a word, as on the system.
+    State().focus = nullptr;
   }
   offscreen::SendDestroy(handle);
   offscreen::Free(handle);
@@ -707,6 +729,11 @@ void ShowNativeWindow(WindowHandle handle, ShowMode mode) {
   }
   if (!window->child && mode == ShowMode::kShow && offscreen::EnabledWithAncestors(handle)) {
     offscreen::SetActive(handle);
+  }
+  if ((window = Find(handle)) != nullptr && window->needsSize) {
+    window->needsSize = false;
+    offscreen::SendSize(*window);
+    if ((window = Find(handle)) != nullptr) offscreen::SendMove(*window);
   }
 }
 

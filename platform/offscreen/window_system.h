@@ -71,6 +71,8 @@ struct Window {
   std::string text;
   const FontDescription* font = nullptr;
   bool needsPaint = false;
+  // An overlapped window hears of its size and place only when it is first shown.
+  bool needsSize = false;
   bool destroying = false;
   EditState edit;
   ButtonState button;

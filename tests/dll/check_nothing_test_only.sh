@@ -2,9 +2,10 @@
 # Checks that nothing test-only is linked into a built (unstripped) measure.dll, from its symbol
 # table and its section headers (objdump -t -C, objdump -h):
 #   - no symbol of the offscreen window system (namespace platform::offscreen: the window system
-#     the native test build runs the framework on), of GoogleTest, or of the recorders the
-#     product's platform layer once carried for tests (a log of message boxes, a beep counter, a
-#     metrics override) and the window emulation the framework once carried;
+#     the native test build runs the framework on), of the tests' input driver (namespace drive,
+#     tests/driver), of GoogleTest, or of the recorders the product's platform layer once carried
+#     for tests (a log of message boxes, a beep counter, a metrics override) and the window
+#     emulation the framework once carried;
 #   - only the sections a mingw-w64 DLL of this kind has (code, data, exception tables, exports,
 #     imports, resources, relocations, debug information).
 # The symbol table must be there (an unstripped file) and name the product's own code, or the
@@ -28,7 +29,7 @@ for own in 'plugin::Initialize' 'fw::TWinControl::HandleMessage' 'controls::spin
 done
 
 # Nothing test-only.
-test_only='platform::offscreen::|testing::|gtest|MessageBoxCall|BeepCount|CountBeep|OverrideMetrics|MetricsOverride|Headless'
+test_only='platform::offscreen::|(^|[^A-Za-z0-9_])drive::|testing::|gtest|MessageBoxCall|BeepCount|CountBeep|OverrideMetrics|MetricsOverride|Headless'
 found=$(grep -E -- "$test_only" <<<"$symbols" | sed -E 's/^.*\) //' | sort -u || true)
 [[ -z $found ]] || problems+=("test-only symbols in the DLL:"$'\n'"$(head -20 <<<"$found")")
 

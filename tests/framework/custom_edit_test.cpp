@@ -1,7 +1,9 @@
-// The edit on a window of the offscreen window system: one OnChange per change of the text, typed
-// or written, none for writing the same text; typing with the selection, read-only and the typing
-// limit, cut and paste, the text area, selecting all on entering, and the text kept when the
-// window goes.
+// The edit on a window, natively on the offscreen window system and under Wine on a real EDIT:
+// the text lives in the window; one OnChange per change of the text, typed or written, none for
+// writing the same text; typing with the selection, read-only and the typing limit, cut and
+// paste, the text area, the height fitted to the font, selecting all on entering, the focus
+// events, and the state kept when the window goes. Every case runs on a single-line and on a
+// multi-line edit (which the system does not tell of a text written to it).
 
 #include <gtest/gtest.h>
 
@@ -11,53 +13,59 @@
 #include "framework/custom_edit.h"
 #include "multiline_edit.h"
 #include "platform/messages.h"
-#include "platform/offscreen/offscreen.h"
-#include "platform/window_styles.h"
+#include "platform/metrics.h"
+#include "platform/window.h"
+#include "tests/driver/driver.h"
 
 namespace {
-
-namespace offscreen = platform::offscreen;
 
 class EditFixture : public ::testing::TestWithParam<bool> {
  protected:
   EditFixture() {
     edit = edittest::NewEdit(GetParam());
-    edit->SetParent(&form);
+    edit->SetParent(&drive::Form());
+    edit->SetBounds(10, 10, 120, 22);
     other = new fw::TCustomEdit(nullptr);
-    other->SetParent(&form);
+    other->SetParent(&drive::Form());
+    other->SetBounds(10, 50, 120, 22);
     edit->SetFocus();
     edit->OnChange = [this](fw::TObject* sender) {
       EXPECT_EQ(sender, edit);
       texts.push_back(edit->Text());
     };
   }
-  void Type(const std::string& characters) { offscreen::TypeText(characters); }
+  ~EditFixture() override {
+    delete other;
+    delete edit;
+  }
+  platform::WindowHandle Window() const { return edit->HandleIfAllocated(); }
   void CaretAtTheEnd() { edit->SetSelection(static_cast<int>(edit->Text().size()), 0); }
 
-  fw::TWinControl form{nullptr};
   fw::TCustomEdit* edit = nullptr;
   fw::TCustomEdit* other = nullptr;
   std::vector<std::string> texts;
 };
 
-TEST_P(EditFixture, WritingADifferentTextRaisesOneChangeAndTheSameTextNone) {
+TEST_P(EditFixture, TheTextLivesInTheWindowAndEachDifferentTextIsOneChange) {
   edit->SetText("12");
   edit->SetText("12");
+  EXPECT_EQ(platform::NativeText(Window()), "12");
   edit->SetText("");
   EXPECT_EQ(texts, (std::vector<std::string>{"12", ""}));
-  EXPECT_EQ(platform::NativeText(edit->HandleIfAllocated()), "");
-  platform::SetNativeText(edit->HandleIfAllocated(), "3");  // written from outside the control
-  EXPECT_EQ(texts.size(), 3u);
+  EXPECT_EQ(platform::NativeText(Window()), "");
+  platform::SetNativeText(Window(), "3");  // written from outside the control
+  EXPECT_EQ(edit->Text(), "3");
+  EXPECT_EQ(texts, (std::vector<std::string>{"12", "", "3"}));
 }
 
 TEST_P(EditFixture, EveryTypedCharacterThatChangesTheTextIsOneChange) {
   edit->SetText("1");
   CaretAtTheEnd();
-  Type("23");
+  drive::Type("23");
   EXPECT_EQ(edit->Text(), "123");
-  Type("\b");
+  drive::Type("\b");
   EXPECT_EQ(edit->Text(), "12");
-  Type("\x01");  // a control character other than Backspace changes nothing
+  drive::Type("\x01");  // a control character other than Backspace changes nothing
   EXPECT_EQ(texts, (std::vector<std::string>{"1", "12", "123", "12"}));
 }
 
@@ -65,10 +73,10 @@ TEST_P(EditFixture, TypingReplacesTheSelection) {
   edit->SetText("12345");
   edit->SetSelection(1, 3);
   EXPECT_EQ(edit->SelText(), "234");
-  Type("x");
+  drive::Type("x");
   EXPECT_EQ(edit->Text(), "1x5");
   edit->SelectAll();
-  Type("\b");
+  drive::Type("\b");
   EXPECT_EQ(edit->Text(), "");
   EXPECT_EQ(texts.size(), 3u);
 }
@@ -77,33 +85,33 @@ TEST_P(EditFixture, ReadOnlyAndMaxLengthStopTyping) {
   edit->SetText("ab");
   CaretAtTheEnd();
   edit->SetReadOnly(true);
-  Type("c\b");
+  drive::Type("c\b");
   EXPECT_EQ(edit->Text(), "ab");
   edit->SetReadOnly(false);
   edit->SetMaxLength(3);
-  Type("cd");
+  drive::Type("cd");
   EXPECT_EQ(edit->Text(), "abc");
-  EXPECT_EQ(texts.size(), 2u);
+  // The character the limit refuses is reported all the same, as the system's edit does.
+  EXPECT_EQ(texts, (std::vector<std::string>{"ab", "abc", "abc"}));
 }
 
 TEST_P(EditFixture, CutAndPasteGoThroughTheClipboard) {
-  offscreen::SetClipboardText("xy");
+  drive::SetClipboardText("xy");
   edit->SetText("1234");
   edit->SetSelection(0, 2);
-  platform::SendNativeMessage(edit->HandleIfAllocated(), platform::kWmCut, 0, 0);
+  platform::SendNativeMessage(Window(), platform::kWmCut, 0, 0);
   EXPECT_EQ(edit->Text(), "34");
-  EXPECT_EQ(offscreen::ClipboardText(), "12");
-  platform::SendNativeMessage(edit->HandleIfAllocated(), platform::kWmCut, 0,
-                              0);  // nothing selected
-  EXPECT_EQ(offscreen::ClipboardText(), "12");
-  platform::SendNativeMessage(edit->HandleIfAllocated(), platform::kWmPaste, 0, 0);
+  EXPECT_EQ(drive::ClipboardText(), "12");
+  platform::SendNativeMessage(Window(), platform::kWmCut, 0, 0);  // nothing selected
+  EXPECT_EQ(drive::ClipboardText(), "12");
+  platform::SendNativeMessage(Window(), platform::kWmPaste, 0, 0);
   EXPECT_EQ(edit->Text(), "1234");
   EXPECT_EQ(texts.size(), 3u);
 }
 
 TEST_P(EditFixture, ShiftInsertAndShiftDeleteBecomePasteAndCutRequests) {
   struct Requests : fw::TCustomEdit {
-    explicit Requests(fw::TWinControl& parent) : TCustomEdit(nullptr) { SetParent(&parent); }
+    Requests() : TCustomEdit(nullptr) { SetParent(&drive::Form()); }
     std::vector<unsigned> seen;
     void WMCut(platform::Message& m) override {
       seen.push_back(m.msg);
@@ -113,42 +121,55 @@ TEST_P(EditFixture, ShiftInsertAndShiftDeleteBecomePasteAndCutRequests) {
       seen.push_back(m.msg);
       TCustomEdit::WMPaste(m);
     }
-  } requests(form);
+  } requests;
+  requests.SetBounds(10, 90, 120, 22);
   requests.SetFocus();
   requests.SetText("ab");
   requests.SelectAll();
-  offscreen::SetClipboardText("z");
-  offscreen::HoldKey(platform::kVkShift, true);
-  offscreen::PressKey(platform::kVkDelete);
+  drive::SetClipboardText("z");
+  drive::PressKey(platform::kVkDelete, drive::kShift);
   EXPECT_EQ(requests.Text(), "");
-  offscreen::PressKey(platform::kVkInsert);
-  offscreen::HoldKey(platform::kVkShift, false);
+  drive::PressKey(platform::kVkInsert, drive::kShift);
   EXPECT_EQ(requests.seen, (std::vector<unsigned>{platform::kWmCut, platform::kWmPaste}));
   EXPECT_EQ(requests.Text(), "ab");
-  EXPECT_EQ(offscreen::ClipboardText(), "ab");
+  EXPECT_EQ(drive::ClipboardText(), "ab");
 }
 
-TEST_P(EditFixture, TheTextAreaIsKeptUntilTheNextResize) {
+// The system's multi-line edit draws its text in the area it is given (trimmed to its margins
+// and whole lines, never widened) until it is resized; a single-line edit keeps its own.
+TEST_P(EditFixture, AMultiLineEditKeepsTheTextAreaItIsGivenUntilTheNextResize) {
   edit->SetAutoSize(false);
   edit->SetBounds(0, 0, 81, 22);
-  EXPECT_EQ(edit->EditRect(), (platform::Rect{0, 0, 77, 18}));
+  const platform::Rect whole = edit->EditRect();
+  EXPECT_LE(whole.right, edit->ClientWidth());
   edit->SetEditRectNoPaint(platform::Rect{0, 0, 60, 19});
-  EXPECT_EQ(edit->EditRect(), (platform::Rect{0, 0, 60, 19}));
+  const platform::Rect given = edit->EditRect();
+  if (GetParam()) {
+    EXPECT_LE(given.right, 60);
+    EXPECT_LT(given.right, whole.right);
+  } else {
+    EXPECT_EQ(given, whole);
+  }
   edit->SetWidth(90);
-  EXPECT_EQ(edit->EditRect(), (platform::Rect{0, 0, 86, 18}));
+  EXPECT_GT(edit->EditRect().right, whole.right) << "the area follows the new size";
 }
 
-TEST_P(EditFixture, AutoSizeFitsTheHeightToTheFontWhenTheWindowIsMade) {
+// AutoSize: the client area holds one line of the font and two pixels above and below it.
+TEST_P(EditFixture, AutoSizeFitsTheHeightToTheFontWhenTheWindowIsMadeAndTheFontChanges) {
   auto* fresh = new fw::TCustomEdit(nullptr);
-  fresh->SetBounds(0, 40, 100, 50);
-  fresh->SetParent(&form);
-  // The line height of MS Sans Serif 11 (13), the sunken edge (2 + 2) and 2 above and below.
-  EXPECT_EQ(platform::NativeWindowRect(fresh->HandleIfAllocated()).Height(), 21);
+  fresh->SetBounds(150, 10, 100, 50);
+  fresh->SetParent(&drive::Form());  // the window is made here
+  const int small = platform::FontLineHeight(fresh->Font().Description());
+  EXPECT_EQ(platform::NativeClientRect(fresh->HandleIfAllocated()).Height(), small + 4);
+  EXPECT_EQ(fresh->Height(), platform::NativeWindowRect(fresh->HandleIfAllocated()).Height());
   fresh->SetFont(fw::TFont("Arial", 20));
-  EXPECT_EQ(fresh->Height(), 22 + 4 + 4);
+  const int large = platform::FontLineHeight(fresh->Font().Description());
+  EXPECT_GT(large, small);
+  EXPECT_EQ(platform::NativeClientRect(fresh->HandleIfAllocated()).Height(), large + 4);
+  delete fresh;
 }
 
-TEST_P(EditFixture, ASingleLineFieldSelectsAllOnTabbingInButNotOnAPress) {
+TEST_P(EditFixture, ASingleLineFieldSelectsAllOnEnteringButNotOnAPress) {
   edit->SetText("123");
   other->SetFocus();
   edit->SetSelection(3, 0);
@@ -156,21 +177,36 @@ TEST_P(EditFixture, ASingleLineFieldSelectsAllOnTabbingInButNotOnAPress) {
   EXPECT_EQ(edit->SelLength(), GetParam() ? 0 : 3) << "a multi-line edit is not selected";
   other->SetFocus();
   edit->SetSelection(1, 0);
-  offscreen::Click(edit->HandleIfAllocated(), 1, 1);
+  drive::Click(Window(), 1, 1);
   EXPECT_TRUE(edit->Focused());
   EXPECT_EQ(edit->SelLength(), 0);
 }
 
-TEST_P(EditFixture, TheTextAndReadOnlySurviveANewWindow) {
-  edittest::ExpectTextAndReadOnlySurviveANewWindow(*edit, offscreen::StyleOf);
-  EXPECT_EQ(offscreen::BaseClassOf(edit->HandleIfAllocated()), "EDIT");
+TEST_P(EditFixture, TheFocusComingAndGoingRaisesEnterAndExit) {
+  std::string log;
+  other->SetFocus();
+  edit->OnEnter = [&](fw::TObject*) { log += "enter;"; };
+  edit->OnExit = [&](fw::TObject*) { log += "exit;"; };
+  edit->SetFocus();
+  EXPECT_TRUE(edit->Focused());
+  EXPECT_EQ(fw::TWinControl::FocusedControl(), edit);
+  platform::FocusWindow(drive::Form().HandleIfAllocated());
+  EXPECT_FALSE(edit->Focused());
+  EXPECT_EQ(log, "enter;exit;");
 }
 
-TEST_P(EditFixture, AWindowOfAThreadThatIsGoneIsNotAskedForItsText) {
-  platform::SetNativeText(edit->HandleIfAllocated(), "typed");  // the user's last change
-  offscreen::SetWindowThreadGone(true);
-  EXPECT_EQ(edit->Text(), "typed");
-  offscreen::SetWindowThreadGone(false);
+TEST_P(EditFixture, TheTextAndReadOnlySurviveANewWindow) {
+  edit->SetText("42");
+  edit->SetReadOnly(true);
+  edit->DestroyHandle();
+  EXPECT_FALSE(edit->HandleAllocated());
+  EXPECT_EQ(edit->Text(), "42");
+  edit->SetFocus();  // a new window
+  ASSERT_NE(Window(), nullptr);
+  EXPECT_EQ(platform::NativeText(Window()), "42");
+  CaretAtTheEnd();
+  drive::Type("1");
+  EXPECT_EQ(edit->Text(), "42") << "the new window is read-only";
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, EditFixture, ::testing::Values(false, true), edittest::KindName);

@@ -1,33 +1,35 @@
-// The arrow pair on windows of the offscreen window system: clicks, the focus rule on a press, and
-// the repeat timing on the window's timer, tick by tick.
+// The arrow pair inside a field, as the spin edit has it, natively on the offscreen window system
+// and under Wine on real windows: clicks, the focus rule on a press, and the repetition while an
+// arrow is held, in the order things happen. (The repeat schedule itself, tick by tick, on the
+// offscreen system's clock: spin_button_offscreen_test.cpp.)
 
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "framework/custom_edit.h"
 #include "framework/spin_button.h"
 #include "platform/messages.h"
-#include "platform/offscreen/offscreen.h"
+#include "platform/window.h"
 #include "tests/case_name.h"
+#include "tests/driver/driver.h"
 
 namespace {
 
 using fw::TSpinButton;
-using fw::TTimerSpeedButton;
-namespace offscreen = platform::offscreen;
 
-// A pair inside a field, as the spin edit has it, with the clicks logged.
 class PairFixture : public ::testing::Test {
  protected:
   PairFixture() {
     field = new fw::TCustomEdit(nullptr);
-    field->SetParent(&form);
+    field->SetParent(&drive::Form());
     field->SetBounds(8, 20, 81, 22);
     other = new fw::TCustomEdit(nullptr);
-    other->SetParent(&form);
+    other->SetParent(&drive::Form());
+    other->SetBounds(8, 60, 81, 22);
     pair = new TSpinButton(field);
     pair->SetParent(field);
     pair->SetBounds(61, 0, 15, 17);
@@ -40,30 +42,35 @@ class PairFixture : public ::testing::Test {
       EXPECT_EQ(sender, pair);
       clicks.push_back("down");
     };
-    form.HandleNeeded();
+    drive::Form().HandleNeeded();
+    other->SetFocus();
+  }
+  ~PairFixture() override {
+    delete other;
+    delete field;  // and the pair with it
   }
   void Press(int x, int y) {
-    offscreen::Mouse(platform::kWmLButtonDown, pair->Handle(), x, y, platform::kMkLButton);
+    drive::Mouse(platform::kWmLButtonDown, pair->Handle(), x, y, platform::kMkLButton);
   }
   void Move(int x, int y) {
-    offscreen::Mouse(platform::kWmMouseMove, pair->Handle(), x, y, platform::kMkLButton);
+    drive::Mouse(platform::kWmMouseMove, pair->Handle(), x, y, platform::kMkLButton);
   }
-  void Release(int x, int y) { offscreen::Mouse(platform::kWmLButtonUp, pair->Handle(), x, y); }
-  std::optional<unsigned> Timer(TTimerSpeedButton* arrow) {
-    return offscreen::TimerInterval(pair->Handle(), arrow->TimerId());
-  }
+  void Release(int x, int y) { drive::Mouse(platform::kWmLButtonUp, pair->Handle(), x, y); }
 
-  fw::TWinControl form{nullptr};
   fw::TCustomEdit* field = nullptr;
   fw::TCustomEdit* other = nullptr;
   TSpinButton* pair = nullptr;
   std::vector<std::string> clicks;
 };
 
-TEST_F(PairFixture, IsAWindowOfItsOwnInsideTheFieldWithTheArrowsLaidOut) {
-  EXPECT_EQ(offscreen::ParentOf(pair->Handle()), field->Handle());
-  EXPECT_EQ(offscreen::BaseClassOf(pair->Handle()), "");
-  EXPECT_EQ(platform::NativeWindowRect(pair->Handle()), platform::RectOf(61, 0, 15, 17));
+std::pair<int, int> OnTheScreen(platform::WindowHandle window, int x, int y) {
+  platform::MapClientToScreen(window, x, y);
+  return {x, y};
+}
+
+TEST_F(PairFixture, LiesInsideTheFieldWithTheArrowsStackedOverlappingByOneRow) {
+  EXPECT_EQ(OnTheScreen(pair->Handle(), 0, 0), OnTheScreen(field->Handle(), 61, 0));
+  EXPECT_EQ(platform::NativeClientRect(pair->Handle()), (platform::Rect{0, 0, 15, 17}));
   EXPECT_EQ(pair->UpButton()->BoundsRect(), platform::RectOf(0, 0, 15, 8));
   EXPECT_EQ(pair->DownButton()->BoundsRect(), platform::RectOf(0, 7, 15, 10));
 }
@@ -101,46 +108,47 @@ TEST_F(PairFixture, AReleaseAwayFromThePressedArrowIsNoClick) {
   EXPECT_EQ(clicks, std::vector<std::string>{"up"});
 }
 
-TEST_F(PairFixture, RepeatsAfter400MsThenEvery100MsWhileHeldOverTheArrow) {
-  TTimerSpeedButton* up = pair->UpButton();
+TEST_F(PairFixture, HeldOverTheArrowItRepeatsPausesOffItAndTheReleaseEndsIt) {
   Press(7, 3);
-  EXPECT_EQ(Timer(up), TTimerSpeedButton::kInitialRepeatDelay);
-  offscreen::AdvanceTime(399);
-  EXPECT_TRUE(clicks.empty());
-  offscreen::AdvanceTime(1);
-  EXPECT_EQ(clicks.size(), 1u);
-  EXPECT_EQ(Timer(up), TTimerSpeedButton::kRepeatInterval);
-  offscreen::AdvanceTime(200);
-  EXPECT_EQ(clicks.size(), 3u);
+  drive::AdvanceTime(450);  // the first repetition is due at 400 ms
+  EXPECT_GE(clicks.size(), 1u);
   Move(40, 3);  // off the arrow: the repetition pauses
-  offscreen::AdvanceTime(100);
-  EXPECT_EQ(clicks.size(), 3u);
+  const std::size_t paused = clicks.size();
+  drive::AdvanceTime(300);
+  EXPECT_EQ(clicks.size(), paused);
   Move(7, 3);
-  offscreen::AdvanceTime(100);
-  EXPECT_EQ(clicks.size(), 4u);
+  drive::AdvanceTime(250);
+  EXPECT_GT(clicks.size(), paused);
   Release(7, 3);  // the release over the arrow is itself a click, and ends the repetition
-  EXPECT_EQ(clicks.size(), 5u);
-  EXPECT_EQ(Timer(up), std::nullopt);
-  EXPECT_EQ(Timer(pair->DownButton()), std::nullopt);
-  offscreen::AdvanceTime(1000);
-  EXPECT_EQ(clicks.size(), 5u);
+  const std::size_t released = clicks.size();
+  drive::AdvanceTime(300);
+  EXPECT_EQ(clicks.size(), released);
+  EXPECT_EQ(clicks, std::vector<std::string>(released, "up"));
+}
+
+TEST_F(PairFixture, PressedAndHeldOffTheArrowNothingRepeatsAndTheReleaseIsNoClick) {
+  Press(7, 3);
+  Move(60, 3);
+  drive::AdvanceTime(600);
+  Release(60, 3);
+  EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(PairFixture, LosingTheCaptureEndsThePressWithoutAClick) {
   Press(7, 3);
   platform::ReleaseMouse();
   EXPECT_FALSE(pair->UpButton()->Tracking());
-  EXPECT_EQ(Timer(pair->UpButton()), std::nullopt);
+  drive::AdvanceTime(500);
   Release(7, 3);
   EXPECT_TRUE(clicks.empty());
 }
 
 TEST_F(PairFixture, APressGivesTheFocusToTheFocusControlButNeverToThePair) {
-  other->SetFocus();
   Press(7, 3);
   Release(7, 3);
   EXPECT_TRUE(field->Focused());
   EXPECT_FALSE(pair->Focused());
+  EXPECT_NE(platform::FocusedWindow(), pair->Handle());
   EXPECT_FALSE(pair->TabStop());
 }
 
@@ -159,11 +167,7 @@ TEST_P(PairFocusRule, FocusGoesOnlyToAFocusableTabStopThatLacksIt) {
   const FocusRuleCase& c = GetParam();
   std::vector<std::string> log;
   field->SetTabStop(c.tabStop);
-  if (c.alreadyFocused) {
-    field->SetFocus();
-  } else {
-    other->SetFocus();
-  }
+  if (c.alreadyFocused) field->SetFocus();
   field->OnEnter = [&log](fw::TObject*) { log.push_back("enter"); };
   // A disabled field still holds the pair; only the focus rule sees it.
   field->SetEnabled(c.enabled);

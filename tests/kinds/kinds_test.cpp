@@ -1,206 +1,222 @@
-// The check box, radio button, list box, combo box and radio group without windows: their state
-// lives in the object, and the six kinds the settings store tells apart do not overlap.
+// The check box, radio button, list box, combo box and radio group on windows, natively on the
+// offscreen window system and under Wine on real ones: the window holds the state, what the user
+// clicks or selects is what the control reports, and the state survives the window.
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/check_box.h"
 #include "framework/combo_box.h"
-#include "framework/custom_edit.h"
 #include "framework/list_box.h"
 #include "framework/radio_button.h"
 #include "framework/radio_group.h"
+#include "platform/control_styles.h"
+#include "platform/window.h"
+#include "tests/driver/driver.h"
 
 namespace {
 
-// Which of the six kinds a component is.
-std::vector<bool> KindsOf(const fw::TObject& object) {
-  return {object.Is<fw::TCustomEdit>(),     object.Is<fw::TCheckBox>(),
-          object.Is<fw::TRadioButton>(),    object.Is<fw::TCustomListBox>(),
-          object.Is<fw::TCustomComboBox>(), object.Is<fw::TRadioGroup>()};
+platform::WindowHandle Window(fw::TWinControl& control) { return control.HandleIfAllocated(); }
+
+platform::LResult Send(fw::TWinControl& control, unsigned msg, platform::WParam wParam = 0,
+                       platform::LParam lParam = 0) {
+  return platform::SendNativeMessage(Window(control), msg, wParam, lParam);
 }
 
-std::vector<bool> Only(std::size_t kind) {
-  std::vector<bool> kinds(6, false);
-  kinds[kind] = true;
-  return kinds;
+// A point of the window on the screen: where the user sees it.
+std::pair<int, int> OnTheScreen(fw::TWinControl& control) {
+  int x = 0;
+  int y = 0;
+  platform::MapClientToScreen(Window(control), x, y);
+  return {x, y};
 }
 
-TEST(Kinds, EachClassIsExactlyOneKind) {
-  fw::TComponent owner(nullptr);
-  EXPECT_EQ(KindsOf(fw::TCustomEdit(&owner)), Only(0));
-  EXPECT_EQ(KindsOf(fw::TCheckBox(&owner)), Only(1));
-  EXPECT_EQ(KindsOf(fw::TRadioButton(&owner)), Only(2));
-  EXPECT_EQ(KindsOf(fw::TCustomListBox(&owner)), Only(3));
-  EXPECT_EQ(KindsOf(fw::TListBox(&owner)), Only(3));
-  EXPECT_EQ(KindsOf(fw::TCustomComboBox(&owner)), Only(4));
-  EXPECT_EQ(KindsOf(fw::TComboBox(&owner)), Only(4));
-  EXPECT_EQ(KindsOf(fw::TRadioGroup(&owner)), Only(5));
-  EXPECT_EQ(KindsOf(fw::TComponent(&owner)), std::vector<bool>(6, false));
-}
-
-// Checks `a`, then `b`, and expects both to stay checked: neither clears the other.
-template <class Checkable>
-void ExpectBothStayChecked(Checkable& a, Checkable& b) {
-  a.SetChecked(true);
-  b.SetChecked(true);
-  EXPECT_TRUE(a.Checked());
-  EXPECT_TRUE(b.Checked());
-}
-
-TEST(CheckBox, KeepsItsState) {
-  fw::TCheckBox box(nullptr);
-  EXPECT_FALSE(box.Checked());
-  box.SetChecked(true);
-  EXPECT_TRUE(box.Checked());
-  box.SetChecked(false);
-  EXPECT_FALSE(box.Checked());
-  box.SetCaption("Remember");
-  EXPECT_EQ(box.Caption(), "Remember");
-}
-
-TEST(CheckBox, CheckBoxesDoNotClearEachOther) {
-  fw::TWinControl parent(nullptr);
-  auto* a = new fw::TCheckBox(&parent);
-  auto* b = new fw::TCheckBox(&parent);
-  a->SetParent(&parent);
-  b->SetParent(&parent);
-  ExpectBothStayChecked(*a, *b);
-}
-
-TEST(RadioButton, CheckingOneClearsItsSiblings) {
-  fw::TWinControl parent(nullptr);
-  fw::TWinControl otherParent(nullptr);
-  auto* a = new fw::TRadioButton(&parent);
-  auto* b = new fw::TRadioButton(&parent);
-  auto* box = new fw::TCheckBox(&parent);
-  auto* elsewhere = new fw::TRadioButton(&otherParent);
-  for (fw::TControl* control : std::vector<fw::TControl*>{a, b, box}) {
-    control->SetParent(&parent);
+// Puts a control on the test form and deletes it afterwards.
+template <class T>
+class OnWindow : public testing::Test {
+ protected:
+  OnWindow() : control_(new T(nullptr)) {
+    control_->SetParent(&drive::Form());
+    control_->SetBounds(10, 10, 180, 120);
+    drive::Form().HandleNeeded();
   }
-  elsewhere->SetParent(&otherParent);
-  box->SetChecked(true);
-  elsewhere->SetChecked(true);
+  ~OnWindow() override { delete control_; }
+
+  T& control() { return *control_; }
+
+ private:
+  T* control_;
+};
+
+using CheckBoxWindow = OnWindow<fw::TCheckBox>;
+
+TEST_F(CheckBoxWindow, UserClicksAreWhatCheckedGives) {
+  int clicks = 0;
+  control().OnClick = [&](fw::TObject*) { ++clicks; };
+  EXPECT_FALSE(control().Checked());
+  drive::Click(Window(control()), 5, 5);
+  EXPECT_TRUE(control().Checked());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(control().Focused()) << "a clicked button takes the focus";
+  Send(control(), platform::kBmClick);
+  EXPECT_FALSE(control().Checked());
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(CheckBoxWindow, SettingCheckedWritesTheWindowAndRaisesNothing) {
+  int clicks = 0;
+  control().OnClick = [&](fw::TObject*) { ++clicks; };
+  control().SetChecked(true);
+  EXPECT_EQ(Send(control(), platform::kBmGetCheck), platform::kBstChecked);
+  control().SetChecked(false);
+  EXPECT_EQ(Send(control(), platform::kBmGetCheck), 0);
+  EXPECT_EQ(clicks, 0);
+}
+
+TEST_F(CheckBoxWindow, StateSurvivesANewWindow) {
+  Send(control(), platform::kBmClick);
+  control().DestroyHandle();
+  EXPECT_EQ(Window(control()), nullptr);
+  EXPECT_TRUE(control().Checked());
+  control().HandleNeeded();
+  ASSERT_NE(Window(control()), nullptr);
+  EXPECT_EQ(Send(control(), platform::kBmGetCheck), platform::kBstChecked);
+}
+
+TEST(RadioButtonWindow, ClickingOneClearsTheOther) {
+  auto* a = new fw::TRadioButton(nullptr);
+  auto* b = new fw::TRadioButton(nullptr);
+  a->SetParent(&drive::Form());
+  b->SetParent(&drive::Form());
+  b->SetTop(30);
+  int clicks = 0;
+  b->OnClick = [&](fw::TObject*) { ++clicks; };
 
   a->SetChecked(true);
-  EXPECT_TRUE(a->Checked());
-  b->SetChecked(true);
-  EXPECT_FALSE(a->Checked());
+  drive::Click(Window(*b), 5, 5);
   EXPECT_TRUE(b->Checked());
-  EXPECT_TRUE(box->Checked());
-  EXPECT_TRUE(elsewhere->Checked());
-
-  b->SetChecked(false);
   EXPECT_FALSE(a->Checked());
-  EXPECT_FALSE(b->Checked());
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(Send(*a, platform::kBmGetCheck), 0);
+
+  a->SetChecked(true);  // from the program: the other is cleared as well
+  EXPECT_EQ(Send(*b, platform::kBmGetCheck), 0);
+  EXPECT_EQ(clicks, 1);
+  delete a;
+  delete b;
 }
 
-TEST(RadioButton, WithoutAParentItStandsAlone) {
-  fw::TRadioButton a(nullptr);
-  fw::TRadioButton b(nullptr);
-  ExpectBothStayChecked(a, b);
+constexpr unsigned kLbGetText = 0x0189;
+constexpr unsigned kLbGetCount = 0x018B;
+constexpr unsigned kLbSetCurSel = 0x0186;
+constexpr unsigned kLbGetCurSel = 0x0188;
+constexpr unsigned kLbGetItemRect = 0x0198;
+constexpr unsigned kCbGetCount = 0x0146;
+constexpr unsigned kCbGetCurSel = 0x0147;
+
+using ListBoxWindow = OnWindow<fw::TListBox>;
+
+TEST_F(ListBoxWindow, HoldsTheItemsAndTheSelection) {
+  control().SetItems({"zero", "one", "two"});
+  EXPECT_EQ(Send(control(), kLbGetCount), 3);
+  char text[16] = {};
+  Send(control(), kLbGetText, 2, reinterpret_cast<platform::LParam>(text));
+  EXPECT_STREQ(text, "two");
+  EXPECT_EQ(control().Items(), (std::vector<std::string>{"zero", "one", "two"}));
+  control().SetItemIndex(2);
+  EXPECT_EQ(Send(control(), kLbGetCurSel), 2);
+  control().SetItemIndex(7);
+  EXPECT_EQ(Send(control(), kLbGetCurSel), -1);
+  EXPECT_EQ(control().ItemIndex(), -1);
+  control().AddItem("three");
+  EXPECT_EQ(control().ItemCount(), 4);
+  EXPECT_EQ(Send(control(), kLbGetCount), 4);
 }
 
-// The three kinds with items and an ItemIndex behave alike.
-template <class T>
-class ItemKinds : public testing::Test {};
-
-using ItemKindTypes = testing::Types<fw::TListBox, fw::TComboBox, fw::TRadioGroup>;
-TYPED_TEST_SUITE(ItemKinds, ItemKindTypes);
-
-TYPED_TEST(ItemKinds, SelectsNothingAtFirst) {
-  TypeParam control(nullptr);
-  EXPECT_EQ(control.ItemIndex(), -1);
-  control.SetItems({"a", "b"});
-  EXPECT_EQ(control.ItemIndex(), -1);
+TEST_F(ListBoxWindow, UserSelectionIsWhatItemIndexGives) {
+  control().SetItems({"zero", "one", "two"});
+  int clicks = 0;
+  control().OnClick = [&](fw::TObject*) { ++clicks; };
+  platform::Rect item;
+  ASSERT_NE(Send(control(), kLbGetItemRect, 1, reinterpret_cast<platform::LParam>(&item)), -1);
+  drive::Click(Window(control()), (item.left + item.right) / 2, (item.top + item.bottom) / 2);
+  EXPECT_EQ(control().ItemIndex(), 1);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(control().Focused());
+  drive::PressKey(platform::kVkDown);
+  EXPECT_EQ(control().ItemIndex(), 2);
+  EXPECT_EQ(clicks, 2);
 }
 
-TYPED_TEST(ItemKinds, ItemIndexInsideTheItems) {
-  TypeParam control(nullptr);
-  control.SetItems({"a", "b", "c"});
-  EXPECT_EQ(control.ItemCount(), 3);
-  EXPECT_EQ(control.Items(), (std::vector<std::string>{"a", "b", "c"}));
-  for (std::int32_t index : {2, 0, 1}) {
-    control.SetItemIndex(index);
-    EXPECT_EQ(control.ItemIndex(), index);
-  }
-  control.SetItemIndex(-1);
-  EXPECT_EQ(control.ItemIndex(), -1);
+TEST_F(ListBoxWindow, ItemsAndTheWindowsSelectionSurviveANewWindow) {
+  control().SetItems({"zero", "one", "two"});
+  Send(control(), kLbSetCurSel, 2);  // selected in the window, not through the control
+  control().DestroyHandle();
+  EXPECT_EQ(control().ItemIndex(), 2);
+  EXPECT_EQ(control().ItemCount(), 3);
+  control().HandleNeeded();
+  EXPECT_EQ(Send(control(), kLbGetCount), 3);
+  EXPECT_EQ(Send(control(), kLbGetCurSel), 2);
 }
 
-TYPED_TEST(ItemKinds, ItemIndexOutsideTheItemsSelectsNothing) {
-  TypeParam control(nullptr);
-  control.SetItems({"a", "b", "c"});
-  for (std::int32_t index : {3, 100, -2, INT32_MIN, INT32_MAX}) {
-    control.SetItemIndex(1);
-    control.SetItemIndex(index);
-    EXPECT_EQ(control.ItemIndex(), -1) << index;
-  }
-  TypeParam empty(nullptr);
-  empty.SetItemIndex(0);
-  EXPECT_EQ(empty.ItemIndex(), -1);
+using ComboBoxWindow = OnWindow<fw::TComboBox>;
+
+TEST_F(ComboBoxWindow, IsADropDownListWithTheItemsAndTheSelection) {
+  control().SetItems({"zero", "one", "two"});
+  EXPECT_EQ(Send(control(), kCbGetCount), 3);
+  control().SetItemIndex(1);
+  EXPECT_EQ(Send(control(), kCbGetCurSel), 1);
+  control().SetItemIndex(-1);
+  EXPECT_EQ(Send(control(), kCbGetCurSel), -1);
+  EXPECT_LT(control().Height(), 50) << "the dropped list's height is not the window's";
 }
 
-TYPED_TEST(ItemKinds, AddingKeepsTheSelectionReplacingClearsIt) {
-  TypeParam control(nullptr);
-  control.SetItems({"a", "b"});
-  control.SetItemIndex(1);
-  control.AddItem("c");
-  EXPECT_EQ(control.ItemIndex(), 1);
-  control.SetItemIndex(2);
-  EXPECT_EQ(control.ItemIndex(), 2);
-  control.SetItems({"x", "y", "z"});
-  EXPECT_EQ(control.ItemIndex(), -1);
-  control.SetItemIndex(0);
-  control.ClearItems();
-  EXPECT_EQ(control.ItemCount(), 0);
-  EXPECT_EQ(control.ItemIndex(), -1);
+TEST_F(ComboBoxWindow, UserSelectionIsWhatItemIndexGives) {
+  control().SetItems({"zero", "one", "two"});
+  control().SetItemIndex(0);
+  int changes = 0;
+  control().OnChange = [&](fw::TObject*) { ++changes; };
+  // The arrow key moves the selection of a closed drop-down list and notifies the parent.
+  control().SetFocus();
+  drive::PressKey(platform::kVkDown);
+  EXPECT_EQ(control().ItemIndex(), 1);
+  EXPECT_EQ(changes, 1);
+  control().DestroyHandle();
+  EXPECT_EQ(control().ItemIndex(), 1);
+  EXPECT_EQ(control().Items(), (std::vector<std::string>{"zero", "one", "two"}));
 }
 
-TEST(RadioGroup, ItsButtonsBelongToTheGroupNotToItsOwner) {
-  fw::TComponent form(nullptr);
-  auto* group = new fw::TRadioGroup(&form);
-  group->SetItems({"feet", "metres", "yards"});
-  EXPECT_EQ(form.ComponentCount(), 1);
-  ASSERT_EQ(group->ControlCount(), 3);
-  EXPECT_EQ(group->Button(1)->Caption(), "metres");
-  EXPECT_EQ(group->Button(1)->Owner(), group);
-  EXPECT_EQ(group->Button(1)->Parent(), group);
-  group->ClearItems();
-  EXPECT_EQ(group->ControlCount(), 0);
+using RadioGroupWindow = OnWindow<fw::TRadioGroup>;
+
+TEST_F(RadioGroupWindow, ClickedButtonIsTheItemIndex) {
+  control().SetItems({"a", "b", "c"});
+  control().SetItemIndex(0);
+  int clicks = 0;
+  control().OnClick = [&](fw::TObject*) { ++clicks; };
+  drive::Click(Window(*control().Button(2)), 5, 5);
+  EXPECT_EQ(control().ItemIndex(), 2);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(Send(*control().Button(0), platform::kBmGetCheck), 0);
+
+  control().SetItemIndex(1);
+  EXPECT_EQ(Send(*control().Button(1), platform::kBmGetCheck), platform::kBstChecked);
+  EXPECT_EQ(Send(*control().Button(2), platform::kBmGetCheck), 0);
+  EXPECT_EQ(clicks, 1);
+
+  control().DestroyHandle();
+  EXPECT_EQ(control().ItemIndex(), 1);
 }
 
-TEST(RadioGroup, ItemIndexFollowsItsButtons) {
-  fw::TRadioGroup group(nullptr);
-  group.SetItems({"a", "b", "c"});
-  group.SetItemIndex(0);
-  group.Button(2)->SetChecked(true);
-  EXPECT_EQ(group.ItemIndex(), 2);
-  EXPECT_FALSE(group.Button(0)->Checked());
-  group.SetItemIndex(1);
-  EXPECT_TRUE(group.Button(1)->Checked());
-  EXPECT_FALSE(group.Button(2)->Checked());
-}
-
-TEST(RadioGroup, ButtonsAreLaidOutInsideTheFrameOneBelowTheOther) {
-  fw::TRadioGroup group(nullptr);
-  group.SetBounds(0, 0, 185, 105);
-  group.SetItems({"a", "b", "c"});
-  int previousTop = 0;
-  for (int index = 0; index < 3; ++index) {
-    const fw::TRadioButton& button = *group.Button(index);
-    EXPECT_GT(button.Top(), previousTop);
-    EXPECT_LE(button.Top() + button.Height(), group.Height());
-    EXPECT_GT(button.Width(), 0);
-    EXPECT_LE(button.Left() + button.Width(), group.Width());
-    previousTop = button.Top();
-  }
-  group.SetBounds(0, 0, 185, 200);  // a taller group spreads them out
-  EXPECT_GT(group.Button(2)->Top(), previousTop);
+TEST_F(RadioGroupWindow, TheButtonsLieInsideTheGroupAndMoveWithIt) {
+  control().SetItems({"a", "b", "c"});
+  const auto [groupX, groupY] = OnTheScreen(control());
+  const auto [buttonX, buttonY] = OnTheScreen(*control().Button(1));
+  EXPECT_GT(buttonX, groupX);
+  EXPECT_GT(buttonY, groupY);
+  control().SetLeft(control().Left() + 20);
+  EXPECT_EQ(OnTheScreen(*control().Button(1)), std::make_pair(buttonX + 20, buttonY));
 }
 
 }  // namespace

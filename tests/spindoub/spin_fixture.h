@@ -1,44 +1,44 @@
 #pragma once
-// A decimal spin edit on a form of the offscreen window system, with the system's fixed metrics,
-// its beeps counted from zero and its change events and key presses logged. The field has the
-// focus; typing, keys and the wheel reach its window as the user's input would.
+// A decimal spin edit on the test form (tests/driver/driver.h), at the measure window's place and
+// size for its fields, with the beeps counted from zero and its change events and key presses
+// logged; a second field beside it to take the focus. The field has the focus; typing, keys, the
+// wheel and the mouse reach its window as the user's input would, on the offscreen window system
+// natively and on real windows under Wine.
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "controls/spindoub.h"
 #include "number_text/decimal_separator.h"
+#include "controls/spindoub.h"
 #include "platform/messages.h"
-#include "platform/offscreen/offscreen.h"
+#include "tests/driver/driver.h"
 
 namespace spintest {
-
-namespace offscreen = platform::offscreen;
 
 class SpinFixture : public ::testing::Test {
  protected:
   SpinFixture() {
-    offscreen::ResetMetrics();
     number_text::SetDecimalSeparator('.');
-    spin = new controls::TDoubSpin(&form);
-    spin->SetParent(&form);
-    other = new controls::TDoubSpin(&form);
-    other->SetParent(&form);
-    other->SetTop(40);
-    form.SetBounds(0, 0, 300, 200);
-    form.HandleNeeded();
+    spin = new controls::TDoubSpin(nullptr);
+    spin->SetParent(&drive::Form());
+    spin->SetBounds(8, 20, 81, 22);
+    other = new controls::TDoubSpin(nullptr);
+    other->SetParent(&drive::Form());
+    other->SetBounds(8, 60, 81, 22);
+    drive::Form().HandleNeeded();
     spin->SetFocus();
     spin->OnChange = [this](fw::TObject* sender) {
       EXPECT_EQ(sender, spin);
       changes.push_back(spin->Text());
     };
     spin->OnKeyPress = [this](fw::TObject*, char& key) { pressed += key; };
-    offscreen::ResetBeeps();
+    drive::ResetBeeps();
   }
   ~SpinFixture() override {
-    offscreen::ResetMetrics();
+    delete other;
+    delete spin;
     number_text::SetDecimalSeparator('.');
   }
 
@@ -58,21 +58,20 @@ class SpinFixture : public ::testing::Test {
     spin->SetText(text);
     spin->SetSelection(static_cast<int>(text.size()), 0);
     changes.clear();
-    offscreen::ResetBeeps();
+    drive::ResetBeeps();
   }
   void Type(const std::string& characters) {
     ASSERT_TRUE(spin->Focused());
-    offscreen::TypeText(characters);
+    drive::Type(characters);
   }
-  void Key(unsigned key) {
+  void Key(unsigned key, unsigned modifiers = drive::kNone) {
     ASSERT_TRUE(spin->Focused());
-    offscreen::PressKey(key);
+    drive::PressKey(key, modifiers);
   }
-  void Wheel(int delta) { offscreen::Wheel(delta, spin->Handle()); }
+  void Wheel(int delta) { drive::Wheel(delta, spin->Handle()); }
   // A press and release on the up (y 3) or down (y 12) arrow.
-  void ClickArrow(int y) { offscreen::Click(spin->SpinButton()->Handle(), 7, y); }
+  void ClickArrow(int y) { drive::Click(spin->SpinButton()->Handle(), 7, y); }
 
-  fw::TWinControl form{nullptr};
   controls::TDoubSpin* spin = nullptr;
   controls::TDoubSpin* other = nullptr;
   std::vector<std::string> changes;

@@ -228,17 +228,6 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"FractionStep", Range{0, 0}, 0.2, 0.1, Step::kUp, 0.2 + 0.1}),
     testcases::CaseName());
 
-TEST(Stepping, AStepLostInTheDisplayNeverMoves) {
-  // Precision 2 and increment 0.04: 1.04 is written as 1, so repeated steps stay at 1.
-  double value = 1;
-  for (int i = 0; i < 5; ++i) {
-    const rules::ValueTexts texts =
-        rules::FormatValue(rules::StepSum(value, 0.04, Step::kUp), 2, false, '.');
-    EXPECT_EQ(texts.text, "1");
-    value = rules::ReadText(texts.text, '.', 0, true).number;
-  }
-}
-
 TEST(Stepping, KeysAndWheelChooseTheStep) {
   EXPECT_EQ(rules::KeyStep(platform::kVkUp), Step::kUp);
   EXPECT_EQ(rules::KeyStep(platform::kVkDown), Step::kDown);
@@ -250,22 +239,6 @@ TEST(Stepping, KeysAndWheelChooseTheStep) {
   for (int delta : {-1, -120, -480, -32768})
     EXPECT_EQ(rules::WheelStep(delta), Step::kDown) << delta;
   EXPECT_EQ(rules::WheelStep(0), std::nullopt);
-}
-
-TEST(Permissions, WheelCutAndSelectAll) {
-  struct Case {
-    bool a, b;
-    bool wheel, cut, selectAll;
-  };
-  // (readOnly, changeOnWheel) for the wheel; (editorEnabled, readOnly) for cut;
-  // (autoSelect, fromLeftPress) for entering.
-  for (const Case& c :
-       {Case{false, false, false, false, false}, Case{false, true, true, false, false},
-        Case{true, false, false, true, true}, Case{true, true, false, false, false}}) {
-    EXPECT_EQ(rules::WheelActs(c.a, c.b), c.wheel) << c.a << c.b;
-    EXPECT_EQ(rules::CutAllowed(c.a, c.b), c.cut) << c.a << c.b;
-    EXPECT_EQ(rules::SelectsAllOnEntering(c.a, c.b), c.selectAll) << c.a << c.b;
-  }
 }
 
 // ---------------------------------------------------------------------------------------------

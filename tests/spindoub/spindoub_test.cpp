@@ -1,7 +1,7 @@
-// The decimal spin edit on windows of the offscreen window system: the rules of
-// spindoub_rules.h wired to the window's messages. Reading and writing the text with its change
-// events and beeps, typing, stepping by keys, wheel and arrows. (Paste and cut, entering and
-// leaving, height and layout: spindoub_edit_test.cpp.)
+// The decimal spin edit on a window, natively on the offscreen window system and under Wine on a
+// real EDIT: the rules of spindoub_rules.h wired to the window's messages. Reading and writing
+// the text with its change events and beeps, typing, stepping by keys, wheel and arrows. (Paste
+// and cut, entering and leaving, height and layout: spindoub_edit_test.cpp.)
 
 #include <gtest/gtest.h>
 
@@ -11,17 +11,16 @@
 #include <string>
 #include <vector>
 
-#include "controls/spindoub.h"
 #include "number_text/decimal_separator.h"
+#include "controls/spindoub.h"
 #include "platform/messages.h"
-#include "platform/offscreen/offscreen.h"
 #include "spin_fixture.h"
 #include "tests/case_name.h"
+#include "tests/driver/driver.h"
 
 namespace {
 
 using spintest::SpinFixture;
-namespace offscreen = platform::offscreen;
 
 // ---------------------------------------------------------------------------------------------
 // Reading the text
@@ -41,11 +40,11 @@ TEST_P(Reading, ValueClampsTheTextsNumberBeepsWhenUnreadableAndNeverTouchesTheTe
   MakeFieldOfViewField();
   SetTextQuietly(c.text);
   EXPECT_EQ(spin->Value(), c.value);
-  EXPECT_EQ(offscreen::Beeps(), c.beeps);
+  EXPECT_EQ(drive::Beeps(), c.beeps);
   EXPECT_EQ(spin->Text(), c.text);
   spin->SetBeepError(false);
   spin->Value();
-  EXPECT_EQ(offscreen::Beeps(), c.beeps);
+  EXPECT_EQ(drive::Beeps(), c.beeps);
   EXPECT_TRUE(changes.empty());
 }
 
@@ -62,7 +61,7 @@ TEST_F(SpinFixture, WithACommaSeparatorBothCommaAndDotReadAsTheDecimalPoint) {
   EXPECT_EQ(spin->Value(), 1.5);
   SetTextQuietly("2.5");
   EXPECT_EQ(spin->Value(), 2.5);
-  EXPECT_EQ(offscreen::Beeps(), 0);
+  EXPECT_EQ(drive::Beeps(), 0);
   SetTextQuietly("");
   Type("3,5");
   EXPECT_EQ(spin->Text(), "3,5");
@@ -95,7 +94,7 @@ TEST_F(SpinFixture, TheSeparatorSuffixIsASecondWrite) {
   spin->SetValue(16);
   EXPECT_EQ(changes, (std::vector<std::string>{"16", "16.0"}));
   EXPECT_EQ(spin->Value(), 16);
-  EXPECT_EQ(offscreen::Beeps(), 0);
+  EXPECT_EQ(drive::Beeps(), 0);
 }
 
 TEST_F(SpinFixture, WritingPrecisionRewritesTheTextAtOnce) {
@@ -109,7 +108,7 @@ TEST_F(SpinFixture, WritingPrecisionOverAnUnreadableTextBeepsAndWritesErrValue) 
   SetTextQuietly("abc");
   spin->SetPrecision(15);
   EXPECT_EQ(spin->Text(), "45");
-  EXPECT_EQ(offscreen::Beeps(), 1);
+  EXPECT_EQ(drive::Beeps(), 1);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -120,13 +119,24 @@ TEST_F(SpinFixture, ARefusedCharacterIsDroppedWithABeepAndNeverReachesOnKeyPress
   Type("1a2+\r.5");
   EXPECT_EQ(spin->Text(), "12.5");
   EXPECT_EQ(pressed, "12.5");
-  EXPECT_EQ(offscreen::Beeps(), 3);
+  EXPECT_EQ(drive::Beeps(), 3);
   EXPECT_EQ(changes, (std::vector<std::string>{"1", "12", "12.", "12.5"}));
   spin->SetBeepError(false);
   Type("x");
-  EXPECT_EQ(offscreen::Beeps(), 3);
+  EXPECT_EQ(drive::Beeps(), 3);
   Type("\b");
   EXPECT_EQ(spin->Text(), "12.");
+}
+
+// The keys of the keyboard, translated into characters by the system.
+TEST_F(SpinFixture, CharactersOfKeysPressedAreFilteredToo) {
+  SetTextQuietly("");
+  Key('1');
+  Key('X');
+  Key('2');
+  EXPECT_EQ(spin->Text(), "12");
+  EXPECT_EQ(pressed, "12");
+  EXPECT_EQ(drive::Beeps(), 1);
 }
 
 TEST_F(SpinFixture, CharactersTheMultiLineEditWouldLayOutNeverReachIt) {
@@ -137,7 +147,7 @@ TEST_F(SpinFixture, CharactersTheMultiLineEditWouldLayOutNeverReachIt) {
   Type("\t\n\r");
   EXPECT_EQ(spin->Text(), "15.5");
   EXPECT_EQ(pressed, "");
-  EXPECT_EQ(offscreen::Beeps(), 3);
+  EXPECT_EQ(drive::Beeps(), 3);
   EXPECT_EQ(spin->Value(), 15.5);
 }
 
@@ -146,7 +156,7 @@ TEST_F(SpinFixture, WithTheEditorDisabledDigitsAndBackspaceAreRefused) {
   spin->SetEditorEnabled(false);
   Type("3\b");
   EXPECT_EQ(spin->Text(), "12");
-  EXPECT_EQ(offscreen::Beeps(), 2);
+  EXPECT_EQ(drive::Beeps(), 2);
   EXPECT_EQ(pressed, "");
   EXPECT_FALSE(spin->AcceptsKey('\t'));
   EXPECT_TRUE(spin->AcceptsKey('\x1B'));
@@ -172,9 +182,9 @@ struct StepCase {
 };
 void PrintTo(const StepCase& c, std::ostream* os) { *os << c.name; }
 
-class Stepping : public SpinFixture, public ::testing::WithParamInterface<StepCase> {};
+class FieldSteps : public SpinFixture, public ::testing::WithParamInterface<StepCase> {};
 
-TEST_P(Stepping, WritesValuePlusOrMinusIncrementClamped) {
+TEST_P(FieldSteps, WritesValuePlusOrMinusIncrementClamped) {
   const StepCase& c = GetParam();
   spin->SetMinValue(c.minValue);
   spin->SetMaxValue(c.maxValue);
@@ -189,11 +199,11 @@ TEST_P(Stepping, WritesValuePlusOrMinusIncrementClamped) {
   }
   EXPECT_EQ(spin->Text(), c.after);
   EXPECT_EQ(static_cast<int>(changes.size()), c.changeCount);
-  EXPECT_EQ(offscreen::Beeps(), c.beeps);
+  EXPECT_EQ(drive::Beeps(), c.beeps);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Cases, Stepping,
+    Cases, FieldSteps,
     ::testing::Values(
         StepCase{"NoRangeGoesNegative", 0, 0, 0, 0.5, 15, "0.0", false, "-0.5", 1, 0},
         StepCase{"UpAtTheTopBound", 0, 10000, 10, 0.5, 15, "10000", true, "10000", 0, 0},
@@ -220,13 +230,18 @@ TEST_F(SpinFixture, UpAndDownKeysStepFirstAndAreNeverConsumed) {
 
 TEST_F(SpinFixture, ModifierKeysHeldWithUpStillStep) {
   SetTextQuietly("1");
-  offscreen::HoldKey(platform::kVkShift, true);
-  Key(platform::kVkUp);
-  offscreen::HoldKey(platform::kVkShift, false);
-  offscreen::HoldKey(platform::kVkControl, true);
-  Key(platform::kVkUp);
-  offscreen::HoldKey(platform::kVkControl, false);
+  Key(platform::kVkUp, drive::kShift);
+  Key(platform::kVkUp, drive::kCtrl);
   EXPECT_EQ(spin->Text(), "2");
+}
+
+TEST_F(SpinFixture, AtTheBoundTheUpKeyWritesTheSameTextAndRaisesNothing) {
+  MakeDistanceField();
+  SetTextQuietly("10000");
+  Key(platform::kVkUp);
+  EXPECT_EQ(spin->Text(), "10000");
+  EXPECT_TRUE(changes.empty());
+  EXPECT_EQ(drive::Beeps(), 0);
 }
 
 TEST_F(SpinFixture, ReadOnlyStepsBeepWhateverBeepErrorSaysAndChangeNothing) {
@@ -236,9 +251,9 @@ TEST_F(SpinFixture, ReadOnlyStepsBeepWhateverBeepErrorSaysAndChangeNothing) {
   Key(platform::kVkUp);
   spin->StepDown(nullptr);
   EXPECT_EQ(spin->Text(), "1");
-  EXPECT_EQ(offscreen::Beeps(), 2);
+  EXPECT_EQ(drive::Beeps(), 2);
   Wheel(120);  // the wheel does nothing at all, silently
-  EXPECT_EQ(offscreen::Beeps(), 2);
+  EXPECT_EQ(drive::Beeps(), 2);
   EXPECT_TRUE(changes.empty());
 }
 

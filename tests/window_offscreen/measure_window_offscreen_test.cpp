@@ -1,37 +1,27 @@
-// The measure window, natively (its windows are the offscreen window system's): built from its
-// description (components, places,
-// captions, fonts, tab order, tags, the fields' first values), the settings file read at creation
-// and written at destruction, and the Calculate button.
+// The measure window, natively (its windows are the offscreen window system's): what the user
+// finds in it (captions, places, fonts, tab order, the fields' first values, steps and ranges),
+// the settings file read at creation and written at destruction, and the Calculate button.
 
 #include <gtest/gtest.h>
 
-#include <initializer_list>
+#include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "number_text/decimal_separator.h"
 #include "error_boxes.h"
 #include "fake_host.h"
 #include "framework/application.h"
 #include "measure/Unit1.h"
-#include "measure/window_description.h"
-#include "number_text/decimal_separator.h"
 #include "platform/offscreen/offscreen.h"
 #include "platform/tool_tips.h"
+#include "platform/window_styles.h"
 #include "settings_file.h"
 
 namespace {
 
-using window_test::SavedLines;
-
-// The window's controls of those names, in that order.
-std::vector<fw::TControl*> Controls(measure::TForm1& w, const std::vector<const char*>& names) {
-  std::vector<fw::TControl*> controls;
-  for (const char* name : names) {
-    fw::TComponent* component = w.FindComponent(name);
-    controls.push_back(component != nullptr ? component->As<fw::TControl>() : nullptr);
-  }
-  return controls;
-}
+using window_offscreen::SavedLines;
 
 class MeasureWindowTest : public ::testing::Test {
  protected:
@@ -43,120 +33,81 @@ class MeasureWindowTest : public ::testing::Test {
     return window;
   }
 
-  window_test::SettingsFile file;
+  window_offscreen::SettingsFile file;
   measure_test::FakeHost host;
 };
 
-// Every component of the description, in its order, with each of its properties; the window's
-// own settings. (What the real window looks like is checked against a recorded layout under
-// Wine.)
-TEST_F(MeasureWindowTest, IsBuiltFromItsDescription) {
-  const measure::WindowDescription& d = measure::MeasureWindowDescription();
+// What the user finds in the window: its caption and size, the texts of its labels and button,
+// the places of the controls, the fonts, where the focus goes first and where Tab takes it, and
+// the fields' steps, ranges and substitutes, each by the figures the window is designed with.
+// (The real window's look is compared with a recorded layout under Wine.)
+TEST_F(MeasureWindowTest, ShowsWhatTheUserFindsInIt) {
   measure::TForm1* w = NewWindow();
-  EXPECT_EQ(w->Name(), d.name);
-  EXPECT_EQ(w->Caption(), d.caption);
-  EXPECT_EQ(w->ClientWidth(), d.clientWidth);
-  EXPECT_EQ(w->ClientHeight(), d.clientHeight);
-  EXPECT_EQ(w->Color(), d.color);
-  EXPECT_EQ(w->Font(), d.font);
-  EXPECT_EQ(w->BorderStyle(), d.borderStyle);
-  EXPECT_EQ(w->FormStyle(), d.formStyle);
-  EXPECT_EQ(w->Position(), d.position);
   EXPECT_FALSE(w->Visible()) << "shown by the activation, not by construction";
+  w->Show();
+  EXPECT_EQ(w->Caption(), "Measure plug-in");
+  EXPECT_EQ(w->ClientWidth(), 191);
+  EXPECT_EQ(w->ClientHeight(), 88);
+  EXPECT_EQ(w->Label1->Caption(), "Distance");
+  EXPECT_EQ(w->Label2->Caption(), "Field of view (\xB0)");
+  EXPECT_EQ(w->Labl->Caption(), "L = 00.000");
+  EXPECT_EQ(w->butcalc->Caption(), "Calculate");
+  EXPECT_EQ(w->Bevel1->BoundsRect(), platform::RectOf(88, 52, 93, 28));
+  EXPECT_EQ(w->butcalc->BoundsRect(), platform::RectOf(8, 52, 69, 29));
+  EXPECT_EQ(w->edd->BoundsRect(), platform::RectOf(8, 20, 81, 22));
+  EXPECT_EQ(w->edfov->BoundsRect(), platform::RectOf(100, 20, 81, 22));
+  EXPECT_EQ(std::make_pair(w->Label1->Left(), w->Label1->Top()), std::make_pair(8, 4));
+  EXPECT_EQ(std::make_pair(w->Label2->Left(), w->Label2->Top()), std::make_pair(100, 4));
+  EXPECT_EQ(std::make_pair(w->Labl->Left(), w->Labl->Top()), std::make_pair(99, 59));
+  EXPECT_EQ(w->Font(), fw::TFont("Tahoma", 11));
+  EXPECT_EQ(w->edd->Font(), fw::TFont("Tahoma", 11));
+  EXPECT_EQ(w->butcalc->Font(), fw::TFont("Tahoma", 12));
+  EXPECT_EQ(w->Labl->Font(), fw::TFont("Arial", 15, fw::fsBold, fw::clNavy, fw::kAnsiCharset));
+  // A tool window that stays on top, with the result painted over its frame.
+  const std::uint32_t exStyle = platform::offscreen::ExStyleOf(w->HandleIfAllocated());
+  EXPECT_NE(exStyle & platform::kWsExToolWindow, 0u);
+  EXPECT_NE(exStyle & platform::kWsExTopmost, 0u);
+  int bevel = -1;
+  int result = -1;
+  for (int i = 0; i < w->ControlCount(); ++i) {
+    if (w->Controls(i) == w->Bevel1) bevel = i;
+    if (w->Controls(i) == w->Labl) result = i;
+  }
+  EXPECT_LT(bevel, result);
 
-  ASSERT_EQ(static_cast<std::size_t>(w->ComponentCount()), d.components.size());
-  int control = 0;  // the visible components are also the painting order
-  for (std::size_t i = 0; i < d.components.size(); ++i) {
-    const measure::ComponentDescription& c = d.components[i];
-    SCOPED_TRACE(c.name);
-    fw::TComponent* component = w->Components(static_cast<int>(i));
-    EXPECT_EQ(component->Name(), c.name);
-    EXPECT_EQ(component->Tag(), c.tag);
-    auto* visible = component->As<fw::TControl>();
-    if (visible != nullptr && visible->Parent() == w) {  // not the tooltip, a window of its own
-      EXPECT_EQ(w->Controls(control++), visible);
-      EXPECT_EQ(visible->Left(), c.left);
-      EXPECT_EQ(visible->Top(), c.top);
-      EXPECT_EQ(visible->Font(), c.font.value_or(d.font));
-    }
-    switch (c.kind) {
-      case measure::ComponentKind::kBevel: {
-        auto* bevel = component->As<fw::TBevel>();
-        ASSERT_NE(bevel, nullptr);
-        EXPECT_EQ(bevel->BoundsRect(), platform::RectOf(c.left, c.top, c.width, c.height));
-        EXPECT_EQ(bevel->Shape(), c.bevelShape);
-        EXPECT_EQ(bevel->Style(), c.bevelStyle);
-        break;
-      }
-      case measure::ComponentKind::kLabel: {
-        auto* label = component->As<fw::TLabel>();
-        ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->Caption(), c.caption);
-        EXPECT_TRUE(label->AutoSize()) << "sized to its caption from its left edge";
-        break;
-      }
-      case measure::ComponentKind::kButton: {
-        auto* button = component->As<fw::TBitBtn>();
-        ASSERT_NE(button, nullptr);
-        EXPECT_EQ(button->BoundsRect(), platform::RectOf(c.left, c.top, c.width, c.height));
-        EXPECT_EQ(button->Caption(), c.caption);
-        EXPECT_EQ(button->TabOrder(), c.tabOrder);
-        break;
-      }
-      case measure::ComponentKind::kDecimalSpinEdit: {
-        auto* field = component->As<controls::TDoubSpin>();
-        ASSERT_NE(field, nullptr);
-        EXPECT_EQ(field->BoundsRect(), platform::RectOf(c.left, c.top, c.width, c.height));
-        EXPECT_EQ(field->TabOrder(), c.tabOrder);
-        EXPECT_EQ(field->Increment(), c.field.increment);
-        EXPECT_EQ(field->Precision(), c.field.precision);
-        EXPECT_EQ(field->MaxValue(), c.field.maxValue);
-        EXPECT_EQ(field->MinValue(), c.field.minValue.value_or(0));
-        EXPECT_EQ(field->ErrValue(), c.field.errValue);
-        EXPECT_EQ(field->AlwaysSeparator(), c.field.alwaysSeparator);
-        EXPECT_EQ(field->Value(), c.field.value);
-        break;
-      }
-      case measure::ComponentKind::kSettingsStore: {
-        auto* store = component->As<settings::TAutoSave>();
-        ASSERT_NE(store, nullptr);
-        EXPECT_EQ(store->TagInteger(), c.storeTagInteger);
-        EXPECT_EQ(store->TagString(), c.storeTagString);
-        break;
-      }
-      case measure::ComponentKind::kToolTip: {
-        auto* tip = component->As<fw::TToolTip>();
-        ASSERT_NE(tip, nullptr);
-        EXPECT_EQ(tip->ToolControls(), Controls(*w, c.over));
-        EXPECT_EQ(tip->Text(), "") << "no details before the first result";
-        EXPECT_FALSE(tip->HandleAllocated());
-        break;
-      }
-      case measure::ComponentKind::kPopupMenu: {
-        auto* menu = component->As<fw::TPopupMenu>();
-        ASSERT_NE(menu, nullptr);
-        ASSERT_EQ(static_cast<std::size_t>(menu->Count()), c.items.size());
-        for (std::size_t n = 0; n < c.items.size(); ++n) {
-          const fw::TMenuItem& item = menu->Items(static_cast<int>(n));
-          EXPECT_EQ(item.name, c.items[n].name);
-          EXPECT_EQ(item.caption, c.items[n].caption);
-          EXPECT_FALSE(item.enabled) << "nothing to copy before the first result";
-        }
-        for (fw::TControl* over : Controls(*w, c.over)) {
-          EXPECT_EQ(over->PopupMenu(), menu) << over->Name();
-        }
-        break;
-      }
-    }
+  // The focus starts on Calculate; Tab goes to the distance, the field of view and round.
+  EXPECT_TRUE(w->butcalc->Focused());
+  std::vector<std::string> order;
+  for (int i = 0; i < 3; ++i) {
+    platform::offscreen::PressKey(platform::kVkTab);
+    const fw::TWinControl* focused = fw::TWinControl::FocusedControl();
+    order.push_back(focused != nullptr ? focused->Name() : "nothing");
   }
-  EXPECT_EQ(w->ControlCount(), control);
-  // The window's fields name its components.
-  for (const fw::TComponent* field : std::initializer_list<const fw::TComponent*>{
-           w->Bevel1, w->Label1, w->Label2, w->Labl, w->butcalc, w->edd, w->edfov, w->asave,
-           w->ResultTip, w->ResultMenu}) {
-    ASSERT_NE(field, nullptr);
-    EXPECT_EQ(w->FindComponent(field->Name()), field);
-  }
+  EXPECT_EQ(order, (std::vector<std::string>{"edd", "edfov", "butcalc"}));
+
+  // The distance steps by 0.5 up to 10000 and reads an unreadable text as 10; the field of view
+  // keeps within 5 and 120 and reads an unreadable text as 45; both write 15 digits.
+  w->edd->SetFocus();
+  platform::offscreen::PressKey(platform::kVkUp);
+  EXPECT_EQ(w->edd->Text(), "16");
+  w->edd->SetText("9999.8");
+  platform::offscreen::PressKey(platform::kVkUp);
+  platform::offscreen::PressKey(platform::kVkUp);
+  EXPECT_EQ(w->edd->Text(), "10000");
+  w->edd->SetText("-3");
+  EXPECT_EQ(w->edd->Value(), 0);
+  w->edd->SetText("abc");
+  EXPECT_EQ(w->edd->Value(), 10);
+  w->edfov->SetText("1");
+  EXPECT_EQ(w->edfov->Value(), 5);
+  w->edfov->SetText("150");
+  EXPECT_EQ(w->edfov->Value(), 120);
+  w->edfov->SetText("abc");
+  EXPECT_EQ(w->edfov->Value(), 45);
+  w->edfov->SetValue(100.0 / 3);
+  EXPECT_EQ(w->edfov->Text(), "33.3333333333333");
+  w->edd->SetValue(16);
+  EXPECT_EQ(w->edd->Text(), "16") << "no separator after a whole number";
 }
 
 TEST_F(MeasureWindowTest, FieldsFirstShowTheirStoredValues) {

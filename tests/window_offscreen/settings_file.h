@@ -10,7 +10,7 @@
 
 #include "settings/settings_path.h"
 
-namespace window_test {
+namespace window_offscreen {
 
 class SettingsFile {
  public:
@@ -43,4 +43,4 @@ inline std::string SavedLines(const std::string& distance, const std::string& fi
   return "1001->" + distance + "\r\n1002->" + fieldOfView + "\r\n9990->0\r\n9991->\r\n";
 }
 
-}  // namespace window_test
+}  // namespace window_offscreen

@@ -1,13 +1,14 @@
 #pragma once
-// Windows test programs: the beeps of the program's own code. The program links the framework
-// statically, so its calls to MessageBeep go through its own import, which the hook replaces
-// (host/import_hook.h) with one that counts and then beeps.
+// The Win32 driver's count of beeps: the program's own code (the framework, linked statically)
+// calls MessageBeep through the program's import, which the hook replaces (host/import_hook.h)
+// with one that counts and then beeps. The system's own controls beep through their own imports
+// and are not counted: the tests count the program's beeps.
 
 #include <windows.h>
 
 #include "host/import_hook.h"
 
-namespace wintest {
+namespace drive {
 
 class BeepHook {
  public:
@@ -26,4 +27,4 @@ class BeepHook {
   int count_ = 0;
 };
 
-}  // namespace wintest
+}  // namespace drive

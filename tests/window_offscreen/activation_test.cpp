@@ -14,7 +14,7 @@
 
 namespace {
 
-using window_test::SavedLines;
+using window_offscreen::SavedLines;
 
 std::int32_t MEASURE_STDCALL NoHost(std::int32_t, std::int32_t, std::int32_t, std::int32_t) {
   return 0;
@@ -41,7 +41,7 @@ class ActivationTest : public ::testing::Test {
   // The host's message loop.
   static void Dispatch() { fw::Application().ProcessMessages(); }
 
-  window_test::SettingsFile file;
+  window_offscreen::SettingsFile file;
 };
 
 TEST_F(ActivationTest, RepeatedActivationShowsOneWindowAndReadsTheFileOnce) {

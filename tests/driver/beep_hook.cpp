@@ -1,6 +1,6 @@
 #include "beep_hook.h"
 
-namespace wintest {
+namespace drive {
 namespace {
 
 BeepHook* counter = nullptr;
@@ -30,4 +30,4 @@ BOOL WINAPI BeepHook::Counting(UINT type) {
   return reinterpret_cast<BOOL(WINAPI*)(UINT)>(counter->hook_.Original())(type);
 }
 
-}  // namespace wintest
+}  // namespace drive
