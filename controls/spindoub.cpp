@@ -45,6 +45,8 @@ double TDoubSpin::Value() { return ClampValue(TextNumber()); }
 void TDoubSpin::SetValue(double value) {
   const spin_rules::ValueTexts texts =
       spin_rules::FormatValue(ClampValue(value), precision_, alwaysSeparator_, DecimalSeparator());
+  // Two writes, not one: the field's contract, which handlers of OnChange are written against,
+  // reports the number's own text and then the text with the suffix, each as a change of its own.
   SetText(texts.text);
   if (texts.withSeparator) {
     SetText(*texts.withSeparator);
@@ -98,7 +100,7 @@ void TDoubSpin::StepBy(Step step) {
   SetValue(spin_rules::StepSum(Value(), increment_, step));
 }
 
-void TDoubSpin::CreateParams(fw::TCreateParams& params) const {
+void TDoubSpin::CreateParams(platform::NativeWindowParams& params) const {
   fw::TCustomEdit::CreateParams(params);
   params.className = "TDoubSpin";
   // Multi-line for the text area request; clip-children keeps the edit's painting off the pair.
@@ -122,15 +124,15 @@ void TDoubSpin::KeyDown(unsigned& key, fw::TShiftState shift) {
   fw::TCustomEdit::KeyDown(key, shift);
 }
 
-void TDoubSpin::KeyPress(char& key) {
-  if (!AcceptsKey(key)) {
-    key = 0;
+void TDoubSpin::WMChar(platform::Message& message) {
+  if (!AcceptsKey(static_cast<char>(message.wParam & 0xFFu))) {
+    message.result = 0;  // neither OnKeyPress nor the edit sees it
     if (beepError_) {
       platform::Beep();
     }
     return;
   }
-  fw::TCustomEdit::KeyPress(key);
+  fw::TCustomEdit::WMChar(message);
 }
 
 void TDoubSpin::WMSize(platform::Message& message) {

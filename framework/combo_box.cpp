@@ -23,7 +23,7 @@ TCustomComboBox::TCustomComboBox(TComponent* owner) : TItemsControl(owner, kComb
   SetBounds(0, 0, 145, 21);
 }
 
-void TCustomComboBox::CreateParams(TCreateParams& params) const {
+void TCustomComboBox::CreateParams(platform::NativeWindowParams& params) const {
   TWinControl::CreateParams(params);
   params.className = "TCustomComboBox";
   params.baseClass = "COMBOBOX";
@@ -43,7 +43,7 @@ void TCustomComboBox::CNCommand(platform::Message& message) {
 
 void TCustomComboBox::Change() { Raise(OnChange, this); }
 
-void TComboBox::CreateParams(TCreateParams& params) const {
+void TComboBox::CreateParams(platform::NativeWindowParams& params) const {
   TCustomComboBox::CreateParams(params);
   params.className = "TComboBox";
 }

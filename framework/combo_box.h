@@ -18,7 +18,7 @@ class TCustomComboBox : public TItemsControl {
   TNotifyEvent OnChange;
 
  protected:
-  void CreateParams(TCreateParams& params) const override;
+  void CreateParams(platform::NativeWindowParams& params) const override;
   void CNCommand(platform::Message& message) override;
   virtual void Change();
 
@@ -31,7 +31,7 @@ class TComboBox : public TCustomComboBox {
   explicit TComboBox(TComponent* owner) : TCustomComboBox(owner) {}
 
  protected:
-  void CreateParams(TCreateParams& params) const override;
+  void CreateParams(platform::NativeWindowParams& params) const override;
 };
 
 }  // namespace fw

@@ -40,7 +40,7 @@ void TWinControl::SetTabStop(bool tabStop) {
   }
   tabStop_ = tabStop;
   if (handle_ != nullptr) {
-    TCreateParams params;
+    platform::NativeWindowParams params;
     CreateParams(params);
     platform::SetNativeStyle(handle_, params.style, params.exStyle);
   }

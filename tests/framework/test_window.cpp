@@ -17,7 +17,7 @@ TTestWindow::TTestWindow() : TWinControl(nullptr) {
   Pump(50);
 }
 
-void TTestWindow::CreateParams(fw::TCreateParams& params) const {
+void TTestWindow::CreateParams(platform::NativeWindowParams& params) const {
   TWinControl::CreateParams(params);
   params.className = "TTestWindow";
   params.style = platform::kWsOverlapped | platform::kWsCaption | platform::kWsSysMenu |

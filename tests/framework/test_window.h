@@ -14,7 +14,7 @@ class TTestWindow : public fw::TWinControl {
   TTestWindow();
 
  protected:
-  void CreateParams(fw::TCreateParams& params) const override;
+  void CreateParams(platform::NativeWindowParams& params) const override;
 };
 
 // One test window for the whole program, made at the first call and left to the end of the

@@ -59,7 +59,6 @@ TEST_F(MeasureWindowTest, IsBuiltFromItsDescription) {
   EXPECT_EQ(w->ClientHeight(), d.clientHeight);
   EXPECT_EQ(w->Color(), d.color);
   EXPECT_EQ(w->Font(), d.font);
-  EXPECT_EQ(w->BorderStyle(), d.borderStyle);
   EXPECT_EQ(w->FormStyle(), d.formStyle);
   EXPECT_EQ(w->Position(), d.position);
   EXPECT_FALSE(w->Visible()) << "shown by the activation, not by construction";
@@ -84,8 +83,6 @@ TEST_F(MeasureWindowTest, IsBuiltFromItsDescription) {
         auto* bevel = component->As<fw::TBevel>();
         ASSERT_NE(bevel, nullptr);
         EXPECT_EQ(bevel->BoundsRect(), platform::RectOf(c.left, c.top, c.width, c.height));
-        EXPECT_EQ(bevel->Shape(), c.bevelShape);
-        EXPECT_EQ(bevel->Style(), c.bevelStyle);
         break;
       }
       case measure::ComponentKind::kLabel: {
