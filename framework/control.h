@@ -297,8 +297,6 @@ class TWinControl : public TControl, private platform::MessageTarget {
   // The hook WMKeyDown calls for every key but a Tab the form took (the base raises OnKeyDown);
   // clearing `key` (0) consumes it.
   virtual void KeyDown(unsigned& key, TShiftState shift);
-  virtual void DoEnter();
-  virtual void DoExit();
   // Offered the Tab key (with the shift state) before the control's own key handling; true takes
   // it (the Tab character that follows is then dropped too). By default the parent is asked, so a
   // form can move the focus on Tab.
