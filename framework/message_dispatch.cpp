@@ -73,6 +73,8 @@ void TWinControl::WndProc(Message& m) {
     unsigned msg;
     Handler handler;
   };
+  // One row for each message a handler of the framework takes, in the order of the numbers; the
+  // handlers are virtual, so a class changes what a message does by overriding its handler.
   // clang-format off
   static constexpr Row kTable[] = {
       {platform::kWmDestroy,          &TWinControl::WMDestroy},
