@@ -101,7 +101,7 @@ void TDoubSpin::StepBy(Step step) {
   SetValue(spin_rules::StepSum(Value(), increment_, step));
 }
 
-void TDoubSpin::CreateParams(fw::TCreateParams& params) const {
+void TDoubSpin::CreateParams(platform::NativeWindowParams& params) const {
   fw::TCustomEdit::CreateParams(params);
   params.className = "TDoubSpin";
   // Multi-line for the text area request; clip-children keeps the edit's painting off the pair.
@@ -125,15 +125,15 @@ void TDoubSpin::KeyDown(unsigned& key, fw::TShiftState shift) {
   fw::TCustomEdit::KeyDown(key, shift);
 }
 
-void TDoubSpin::KeyPress(char& key) {
-  if (!AcceptsKey(key)) {
-    key = 0;
+void TDoubSpin::WMChar(platform::Message& message) {
+  if (!AcceptsKey(static_cast<char>(message.wParam & 0xFFu))) {
+    message.result = 0;  // neither OnKeyPress nor the edit sees it
     if (beepError_) {
       platform::Beep();
     }
     return;
   }
-  fw::TCustomEdit::KeyPress(key);
+  fw::TCustomEdit::WMChar(message);
 }
 
 void TDoubSpin::WMSize(platform::Message& message) {

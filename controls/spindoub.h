@@ -64,10 +64,10 @@ class TDoubSpin : public fw::TCustomEdit {
   virtual void StepDown(fw::TObject* sender);
 
  protected:
-  void CreateParams(fw::TCreateParams& params) const override;
+  void CreateParams(platform::NativeWindowParams& params) const override;
   void CreateWnd() override;
   void KeyDown(unsigned& key, fw::TShiftState shift) override;
-  void KeyPress(char& key) override;
+  void WMChar(platform::Message& message) override;
   void WMSize(platform::Message& message) override;
   void WMSetFocus(platform::Message& message) override;
   void WMKillFocus(platform::Message& message) override;

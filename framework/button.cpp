@@ -11,21 +11,11 @@ TButton::TButton(TComponent* owner) : TWinControl(owner) {
 
 void TButton::SetCaption(const std::string& caption) { SetTextBuf(caption); }
 
-void TButton::SetDefault(bool isDefault) {
-  if (isDefault == default_) {
-    return;
-  }
-  default_ = isDefault;
-  RecreateWnd();
-}
-
-void TButton::Click() { TWinControl::Click(); }
-
-void TButton::CreateParams(TCreateParams& params) const {
+void TButton::CreateParams(platform::NativeWindowParams& params) const {
   TWinControl::CreateParams(params);
   params.className = "TButton";
   params.baseClass = "BUTTON";
-  params.style |= default_ ? platform::kBsDefPushButton : platform::kBsPushButton;
+  params.style |= platform::kBsPushButton;
 }
 
 void TButton::CNCommand(platform::Message& m) {
@@ -37,7 +27,7 @@ void TButton::CNCommand(platform::Message& m) {
 
 TBitBtn::TBitBtn(TComponent* owner) : TButton(owner) {}
 
-void TBitBtn::CreateParams(TCreateParams& params) const {
+void TBitBtn::CreateParams(platform::NativeWindowParams& params) const {
   TButton::CreateParams(params);
   params.className = "TBitBtn";
 }

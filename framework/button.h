@@ -17,19 +17,13 @@ class TButton : public TWinControl {
   std::string Caption() const { return GetText(); }
   void SetCaption(const std::string& caption);
 
-  // Drawn as the default button (with the heavier frame).
-  bool Default() const { return default_; }
-  void SetDefault(bool isDefault);
-
-  // Runs OnClick, as a click of the button does.
-  void Click() override;
+  // Runs OnClick, as a click of the button does. Public for a button alone: pressing a button
+  // from code is an ordinary request (the window's tests press Calculate so).
+  using TWinControl::Click;
 
  protected:
-  void CreateParams(TCreateParams& params) const override;
+  void CreateParams(platform::NativeWindowParams& params) const override;
   void CNCommand(platform::Message& message) override;
-
- private:
-  bool default_ = false;
 };
 
 class TBitBtn : public TButton {
@@ -37,7 +31,7 @@ class TBitBtn : public TButton {
   explicit TBitBtn(TComponent* owner);
 
  protected:
-  void CreateParams(TCreateParams& params) const override;
+  void CreateParams(platform::NativeWindowParams& params) const override;
 };
 
 }  // namespace fw

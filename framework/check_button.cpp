@@ -29,7 +29,7 @@ void TCheckButton::SetChecked(bool checked) {
   }
 }
 
-void TCheckButton::CreateParams(TCreateParams& params) const {
+void TCheckButton::CreateParams(platform::NativeWindowParams& params) const {
   TWinControl::CreateParams(params);
   params.className = className_;
   params.baseClass = "BUTTON";

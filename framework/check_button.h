@@ -28,7 +28,7 @@ class TCheckButton : public TWinControl {
   // Called after the state became checked, by a setter or by the user's click.
   virtual void BecameChecked() {}
 
-  void CreateParams(TCreateParams& params) const override;
+  void CreateParams(platform::NativeWindowParams& params) const override;
   void CreateWnd() override;
   void CNCommand(platform::Message& message) override;
   void WMDestroy(platform::Message& message) override;

@@ -14,8 +14,9 @@ constexpr ItemMessages kComboBoxMessages{0x0143 /* CB_ADDSTRING */,
 constexpr unsigned kCbnSelChange = 1;
 constexpr std::uint32_t kCbsDropDownList = 0x0003;
 constexpr std::uint32_t kWsVScroll = 0x00200000;
-// Room for one item of the dropped-down list.
+// Room for the items the dropped-down list shows without scrolling.
 constexpr int kListItemHeight = 16;
+constexpr int kDropDownCount = 8;
 
 }  // namespace
 
@@ -23,7 +24,7 @@ TCustomComboBox::TCustomComboBox(TComponent* owner) : TItemsControl(owner, kComb
   SetBounds(0, 0, 145, 21);
 }
 
-void TCustomComboBox::CreateParams(TCreateParams& params) const {
+void TCustomComboBox::CreateParams(platform::NativeWindowParams& params) const {
   TWinControl::CreateParams(params);
   params.className = "TCustomComboBox";
   params.baseClass = "COMBOBOX";
@@ -31,7 +32,7 @@ void TCustomComboBox::CreateParams(TCreateParams& params) const {
   params.textCoding = platform::TextCoding::kAnsi;
   params.style |= kCbsDropDownList | kWsVScroll;
   // The height a combo box is created with includes its dropped-down list.
-  params.height += dropDownCount_ * kListItemHeight;
+  params.height += kDropDownCount * kListItemHeight;
 }
 
 void TCustomComboBox::CNCommand(platform::Message& message) {
@@ -43,7 +44,7 @@ void TCustomComboBox::CNCommand(platform::Message& message) {
 
 void TCustomComboBox::Change() { Raise(OnChange, this); }
 
-void TComboBox::CreateParams(TCreateParams& params) const {
+void TComboBox::CreateParams(platform::NativeWindowParams& params) const {
   TCustomComboBox::CreateParams(params);
   params.className = "TComboBox";
 }

@@ -11,19 +11,12 @@ class TCustomComboBox : public TItemsControl {
  public:
   explicit TCustomComboBox(TComponent* owner);
 
-  // How many items the dropped-down list shows without scrolling.
-  int DropDownCount() const { return dropDownCount_; }
-  void SetDropDownCount(int count) { dropDownCount_ = count < 1 ? 1 : count; }
-
   TNotifyEvent OnChange;
 
  protected:
-  void CreateParams(TCreateParams& params) const override;
+  void CreateParams(platform::NativeWindowParams& params) const override;
   void CNCommand(platform::Message& message) override;
   virtual void Change();
-
- private:
-  int dropDownCount_ = 8;
 };
 
 class TComboBox : public TCustomComboBox {
@@ -31,7 +24,7 @@ class TComboBox : public TCustomComboBox {
   explicit TComboBox(TComponent* owner) : TCustomComboBox(owner) {}
 
  protected:
-  void CreateParams(TCreateParams& params) const override;
+  void CreateParams(platform::NativeWindowParams& params) const override;
 };
 
 }  // namespace fw

@@ -33,13 +33,11 @@ void TComponent::DestroyComponents() {
   }
 }
 
-void TComponent::ComponentInserted(TComponent*) {}
 void TComponent::ComponentRemoving(TComponent*) {}
 
 void TComponent::Insert(TComponent* component) {
   component->owner_ = this;
   components_.push_back(component);
-  ComponentInserted(component);
 }
 
 void TComponent::Remove(TComponent* component) {

@@ -66,8 +66,7 @@ class TComponent : public TObject {
     }
   }
 
-  // Called on an owner after a component was added to or is about to leave its list.
-  virtual void ComponentInserted(TComponent* component);
+  // Called on an owner when a component is about to leave its list.
   virtual void ComponentRemoving(TComponent* component);
   // Subclasses that need to tear down before their owned components go call this first thing
   // in their own destructor; it is harmless to call twice.

@@ -1,16 +1,8 @@
-// TControl: a control's properties, its messages and its events (framework/control.h).
-
-#include <utility>
+// TControl: a control's properties and its timer (framework/control.h).
 
 #include "framework/control.h"
-#include "platform/keyboard.h"
 
 namespace fw {
-
-using platform::LParam;
-using platform::Message;
-using platform::WParam;
-
 namespace {
 
 // Stores `value` in `field`; true when that changed it.
@@ -21,16 +13,6 @@ bool Assign(T& field, const T& value) {
   }
   field = value;
   return true;
-}
-
-TShiftState MouseShiftState(WParam keys) {
-  TShiftState shift = 0;
-  if ((keys & platform::kMkShift) != 0) shift |= ssShift;
-  if ((keys & platform::kMkControl) != 0) shift |= ssCtrl;
-  if ((keys & platform::kMkLButton) != 0) shift |= ssLeft;
-  if ((keys & platform::kMkRButton) != 0) shift |= ssRight;
-  if (platform::KeyIsDown(platform::kVkMenu)) shift |= ssAlt;
-  return shift;
 }
 
 }  // namespace
@@ -78,13 +60,8 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   if (left == left_ && top == top_ && width == width_ && height == height_) {
     return;
   }
-  const bool resized = width != width_ || height != height_;
   Invalidate();
   StoreBounds(left, top, width, height);
-  if (resized) {
-    Perform(platform::kWmSize, platform::kSizeRestored,
-            platform::MakeLParam(static_cast<unsigned>(width), static_cast<unsigned>(height)));
-  }
   Invalidate();
 }
 
@@ -146,52 +123,6 @@ void TControl::ParentCtl3DChanged(bool ctl3D) {
   if (parentCtl3D_ && Assign(ctl3D_, ctl3D)) Ctl3DChanged();
 }
 
-platform::LResult TControl::Perform(unsigned msg, WParam wParam, LParam lParam) {
-  Message message{msg, wParam, lParam, 0};
-  WndProc(message);
-  return message.result;
-}
-
-void TControl::WndProc(Message& m) {
-  const int x = platform::SignedLowWord(static_cast<std::uintptr_t>(m.lParam));
-  const int y = platform::SignedHighWord(static_cast<std::uintptr_t>(m.lParam));
-  switch (m.msg) {
-    case platform::kWmLButtonDown:
-      MouseDown(TMouseButton::mbLeft, MouseShiftState(m.wParam), x, y);
-      break;
-    case platform::kWmRButtonDown:
-      MouseDown(TMouseButton::mbRight, MouseShiftState(m.wParam), x, y);
-      break;
-    case platform::kWmLButtonUp:
-      MouseUp(TMouseButton::mbLeft, MouseShiftState(m.wParam), x, y);
-      break;
-    case platform::kWmRButtonUp:
-      MouseUp(TMouseButton::mbRight, MouseShiftState(m.wParam), x, y);
-      break;
-    case platform::kWmMouseMove:
-      MouseMove(MouseShiftState(m.wParam), x, y);
-      break;
-    case platform::kWmLButtonDblClk:
-      Raise(OnDblClick, this);
-      break;
-    case platform::kWmSetText:
-      WMSetText(m);
-      return;
-    case platform::kWmTimer:
-      Timer();
-      return;
-    case platform::kWmSize:
-      Resize();
-      return;
-    default:
-      break;
-  }
-  DefaultHandler(m);
-}
-
-// A control without a window has no default handling.
-void TControl::DefaultHandler(Message& m) { m.result = 0; }
-
 void TControl::Invalidate() {
   if (parent_ != nullptr) {
     platform::InvalidateWindow(parent_->HandleIfAllocated());
@@ -204,7 +135,7 @@ void TControl::StartTimer(unsigned milliseconds) {
     return;
   }
   timerInterval_ = milliseconds;
-  platform::StartTimer(HostWindow(), TimerId(), milliseconds);
+  platform::StartTimer(CarrierWindow(), TimerId(), milliseconds);
 }
 
 void TControl::StopTimer() {
@@ -212,35 +143,8 @@ void TControl::StopTimer() {
     return;
   }
   timerInterval_ = 0;
-  platform::StopTimer(HostWindow(), TimerId());
+  platform::StopTimer(CarrierWindow(), TimerId());
 }
-
-std::string TControl::GetText() const { return text_; }
-
-void TControl::SetTextBuf(const std::string& text) {
-  Perform(platform::kWmSetText, 0, reinterpret_cast<LParam>(text.c_str()));
-}
-
-void TControl::WMSetText(Message& m) {
-  const char* text = reinterpret_cast<const char*>(m.lParam);
-  text_ = text != nullptr ? text : "";
-  m.result = 1;
-  Invalidate();
-}
-
-void TControl::Click() { Raise(OnClick, this); }
-
-void TControl::MouseDown(TMouseButton button, TShiftState shift, int x, int y) {
-  Raise(OnMouseDown, this, button, shift, x, y);
-}
-
-void TControl::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
-  Raise(OnMouseUp, this, button, shift, x, y);
-}
-
-void TControl::MouseMove(TShiftState shift, int x, int y) { Raise(OnMouseMove, this, shift, x, y); }
-
-void TControl::Resize() { Raise(OnResize, this); }
 
 void TControl::VisibleChanged() { Invalidate(); }
 
@@ -254,16 +158,8 @@ void TControl::Ctl3DChanged() { Invalidate(); }
 
 void TControl::Paint(platform::PaintSession&) {}
 
-platform::WindowHandle TControl::HostWindow() const {
+platform::WindowHandle TControl::CarrierWindow() const {
   return parent_ != nullptr ? parent_->HandleIfAllocated() : nullptr;
-}
-
-TShiftState TControl::KeyShiftState() {
-  TShiftState shift = 0;
-  if (platform::KeyIsDown(platform::kVkShift)) shift |= ssShift;
-  if (platform::KeyIsDown(platform::kVkControl)) shift |= ssCtrl;
-  if (platform::KeyIsDown(platform::kVkMenu)) shift |= ssAlt;
-  return shift;
 }
 
 }  // namespace fw

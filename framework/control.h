@@ -1,32 +1,34 @@
 #pragma once
 // Controls: TControl (anything with a place in a parent: position, size, visibility, enabled
-// state, font, messages) and TWinControl (a control that can have a window of its own and child
-// controls).
+// state, font, timer, painting) and TWinControl (a control that can have a window of its own and
+// child controls, and the one that handles messages).
 //
 // A control keeps its properties itself until it has a window. A windowed control gets its
 // window when its handle is created (HandleNeeded or CreateHandle, parents first), made from the
 // properties; from then on its setters write the window, its getters read the window where the
-// window is the authority (text, client area, selection), and the window's messages reach the
-// control's WndProc. Behaviour (typing, focus, timers, clicks) always comes from the window
-// system: a control without a window has none.
+// window is the authority (text, client area, selection). Behaviour (typing, focus, timers,
+// clicks) always comes from the window system: a control without a window has none.
+//
+// Messages: every message of a control's window, and every one handed to Perform, goes to
+// WndProc, which looks it up in one table (message_dispatch.cpp) and calls the small virtual
+// handler the table names (WMChar, WMSize, ...); a message without a row, and every message a
+// handler does not take, goes to DefaultHandler, the window system's handling. A derived class
+// overrides handlers, never WndProc. A control without a window gets no messages: its parent
+// calls it (Paint, Timer; the arrow pair calls its arrows).
 //
 // Writing a new windowed class: see docs/windowed-classes.md.
 //
 // The code, by job: control.cpp (TControl), win_control.cpp (a windowed control's window: made,
-// destroyed, written and read), message_dispatch.cpp (its messages and their handlers), focus.cpp
-// (tab order and focus), mouse_routing.cpp (mouse input for child controls without a window, and
-// capture); control_tree.h walks a tree of controls.
+// destroyed, written and read), message_dispatch.cpp (the table and the handlers), focus.cpp (tab
+// order and focus); control_tree.h walks a tree of controls.
 //
 // Focus: SetFocus/Focused/CanFocus use the window system's keyboard focus (SetFocus makes the
 // window first when it can).
 // Timers: StartTimer/StopTimer run one timer per control: a WM_TIMER of the control's window (of
 // its parent's window for a control without one), armed while that window exists.
-// Reflection: WM_COMMAND that a child window sends its parent is handed back to that child
-// control as kCnCommand (same parameters), so a control handles its own notifications
-// (EN_CHANGE, BN_CLICKED) in CNCommand.
-// Mouse: a windowed control routes mouse messages over its child controls without a window to
-// them (in their own coordinates), capturing the mouse from a button press to its release; the
-// release of the right button then still asks the system for the context menu.
+// Reflection: WM_COMMAND and WM_CTLCOLORSTATIC that a child window sends its parent are handed
+// back to that child control as kCnCommand and kCnCtlColorStatic (same parameters), so a control
+// handles its own notifications (EN_CHANGE, BN_CLICKED) and colours.
 // Context menus: see WMContextMenu and PopupMenu.
 
 #include <cstdint>
@@ -46,27 +48,27 @@ namespace fw {
 class TWinControl;
 class TPopupMenu;
 
-// Notifications reflected from a parent to the child control that sent them.
+// A reflected notification is the original message number plus kCnBase. Every system message
+// lies below WM_USER (0x0400), so the reflected numbers run from 0xBC00 to 0xBFFF: the top of the
+// range Windows leaves to applications (WM_APP to 0xBFFF), which no system class sends or
+// answers, and below the numbers RegisterWindowMessage hands out. A reflected message can thus
+// never be mistaken for one the window system sends.
 inline constexpr unsigned kCnBase = 0xBC00;
 inline constexpr unsigned kCnCommand = kCnBase + platform::kWmCommand;
+inline constexpr unsigned kCnCtlColorStatic = kCnBase + platform::kWmCtlColorStatic;
+// A form's release request, a message private to form windows (framework/form.h).
+inline constexpr unsigned kCmRelease = platform::kWmApp + 0x0100;
 
-// Modifier keys and mouse buttons held during an input event.
+// Modifier keys held during a key event.
 enum TShiftStateBits : unsigned {
   ssShift = 1u << 0,
   ssAlt = 1u << 1,
   ssCtrl = 1u << 2,
-  ssLeft = 1u << 3,
-  ssRight = 1u << 4,
 };
 using TShiftState = unsigned;
 
-enum class TMouseButton { mbLeft, mbRight };
-
 using TKeyEvent = std::function<void(TObject* sender, unsigned& key, TShiftState shift)>;
 using TKeyPressEvent = std::function<void(TObject* sender, char& key)>;
-using TMouseEvent =
-    std::function<void(TObject* sender, TMouseButton button, TShiftState shift, int x, int y)>;
-using TMouseMoveEvent = std::function<void(TObject* sender, TShiftState shift, int x, int y)>;
 
 class TControl : public TComponent {
  public:
@@ -84,10 +86,9 @@ class TControl : public TComponent {
   void SetTop(int top) { SetBounds(left_, top, width_, height_); }
   void SetWidth(int width) { SetBounds(left_, top_, width, height_); }
   void SetHeight(int height) { SetBounds(left_, top_, width_, height); }
-  // Moves and sizes the control (in its parent's client coordinates). A control without a window
-  // of its own hears of a change of size at once (WM_SIZE); a windowed control hears of it from
-  // its window (WM_SIZE, then Resize), and without one keeps the bounds for the window to be made
-  // and only runs Resize.
+  // Moves and sizes the control (in its parent's client coordinates). A windowed control hears
+  // of a change of size from its window (WM_SIZE, then Resize), and without one keeps the bounds
+  // for the window to be made and only runs Resize.
   virtual void SetBounds(int left, int top, int width, int height);
   platform::Rect BoundsRect() const { return platform::RectOf(left_, top_, width_, height_); }
 
@@ -121,19 +122,10 @@ class TControl : public TComponent {
   TPopupMenu* PopupMenu() const { return popupMenu_; }
   void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
 
-  // Hands a message to WndProc at once and returns its result.
-  platform::LResult Perform(unsigned msg, platform::WParam wParam = 0, platform::LParam lParam = 0);
-  // Every message of the control comes through here.
-  virtual void WndProc(platform::Message& message);
-  // What happens to a message that no handler took: the system's handling for a control with a
-  // window; nothing without one.
-  virtual void DefaultHandler(platform::Message& message);
-
-  // Repaints the control.
   virtual void Invalidate();
 
   // The control's timer (one per control): see the header comment. An interval of 0 stops it.
-  // The interval is the control's own state; the window system delivers the ticks.
+  // The interval is the control's own state; the window system delivers the ticks to Timer.
   void StartTimer(unsigned milliseconds);
   void StopTimer();
   unsigned TimerInterval() const { return timerInterval_; }
@@ -141,25 +133,9 @@ class TControl : public TComponent {
   std::uintptr_t TimerId() const { return reinterpret_cast<std::uintptr_t>(this); }
 
   TNotifyEvent OnClick;
-  TNotifyEvent OnDblClick;
-  TNotifyEvent OnResize;
-  TMouseEvent OnMouseDown;
-  TMouseEvent OnMouseUp;
-  TMouseMoveEvent OnMouseMove;
 
  protected:
-  // The text a control carries (an edit's text, a label's or button's caption). Written through
-  // WM_SETTEXT so that a window and its handlers see it; kept here while there is no window.
-  virtual std::string GetText() const;
-  void SetTextBuf(const std::string& text);
-
-  // Handlers and hooks.
-  virtual void WMSetText(platform::Message& message);
-  virtual void Click();
-  virtual void MouseDown(TMouseButton button, TShiftState shift, int x, int y);
-  virtual void MouseUp(TMouseButton button, TShiftState shift, int x, int y);
-  virtual void MouseMove(TShiftState shift, int x, int y);
-  virtual void Resize();
+  void Click() { Raise(OnClick, this); }
   virtual void Timer() {}
   // Called after the state changed (the window, if any, is updated by the windowed overrides).
   virtual void VisibleChanged();
@@ -171,15 +147,12 @@ class TControl : public TComponent {
   // BoundsRect is where the control is).
   virtual void Paint(platform::PaintSession& session);
 
-  // The window that carries this control's timer and painting (its own or its parent's).
-  virtual platform::WindowHandle HostWindow() const;
-  // Modifier keys held now.
-  static TShiftState KeyShiftState();
+  // The window that carries this control's timer and painting: its own, or its parent's for a
+  // control without one.
+  virtual platform::WindowHandle CarrierWindow() const;
 
   // Stores the bounds without any side effect (for windows reporting their real size).
   void StoreBounds(int left, int top, int width, int height);
-
-  std::string text_;
 
  private:
   friend class TWinControl;
@@ -201,10 +174,6 @@ class TControl : public TComponent {
   unsigned timerInterval_ = 0;
   TPopupMenu* popupMenu_ = nullptr;
 };
-
-// What CreateParams fills in for the window to be made: the window system's own description of a
-// window, handed to it as it is.
-using TCreateParams = platform::NativeWindowParams;
 
 class TWinControl : public TControl, private platform::MessageTarget {
  public:
@@ -240,7 +209,8 @@ class TWinControl : public TControl, private platform::MessageTarget {
   platform::WindowHandle HandleIfAllocated() const { return handle_; }
   // Destroys the window (and its children's); the control keeps its state and can get a new one.
   void DestroyHandle();
-  // Destroys and re-creates the window, for style changes.
+  // Destroys and re-creates the window: Ctl3D, which the system's edit reads only when it makes
+  // its window, changes the frame.
   void RecreateWnd();
 
   void SetBounds(int left, int top, int width, int height) override;
@@ -259,37 +229,57 @@ class TWinControl : public TControl, private platform::MessageTarget {
   // before then runs once).
   static void AfterOutermostHandler(void (*task)());
 
-  void WndProc(platform::Message& message) override;
-  void DefaultHandler(platform::Message& message) override;
+  // Hands a message to WndProc at once and returns its result.
+  platform::LResult Perform(unsigned msg, platform::WParam wParam = 0, platform::LParam lParam = 0);
+  // Every message of the control comes through here: the handler its row of the table names, or
+  // DefaultHandler.
+  virtual void WndProc(platform::Message& message);
+  // The system's handling of a message; nothing (result 0) for a control without a window.
+  virtual void DefaultHandler(platform::Message& message);
   void Invalidate() override;
 
   TKeyEvent OnKeyDown;
-  TKeyEvent OnKeyUp;
   TKeyPressEvent OnKeyPress;
   TNotifyEvent OnEnter;
   TNotifyEvent OnExit;
 
  protected:
-  virtual void CreateParams(TCreateParams& params) const;
+  virtual void CreateParams(platform::NativeWindowParams& params) const;
   // The frame of a field (an edit, a list): the sunken 3-D edge with Ctl3D on a system that draws
   // new-style controls, a thin border otherwise.
-  void AddSunkenEdge(TCreateParams& params) const;
+  void AddSunkenEdge(platform::NativeWindowParams& params) const;
   // Makes the window from CreateParams and gives it the font; overrides write further state
   // after calling it.
   virtual void CreateWnd();
   virtual void CreateHandle();
 
-  // Message handlers.
+  // The text a control carries (an edit's text, a label's or button's caption), written through
+  // WM_SETTEXT so that the window and its handlers see it. Read from the window when it is the
+  // calling thread's; otherwise (or without a window) the text the control keeps itself.
+  std::string GetText() const;
+  void SetTextBuf(const std::string& text);
+
+  // The handlers, one for each row of the table; each that wants the system's behaviour calls
+  // the base (or DefaultHandler).
+  virtual void WMSetText(platform::Message& message);
   virtual void WMSetFocus(platform::Message& message);
   virtual void WMKillFocus(platform::Message& message);
   virtual void WMKeyDown(platform::Message& message);
-  virtual void WMKeyUp(platform::Message& message);
   virtual void WMChar(platform::Message& message);
   virtual void WMSize(platform::Message& message);
   virtual void WMMove(platform::Message& message);
-  virtual void WMMouseWheel(platform::Message& message);
+  virtual void WMMouseWheel(platform::Message& message) { DefaultHandler(message); }
+  virtual void WMLButtonDown(platform::Message& message) { DefaultHandler(message); }
+  virtual void WMLButtonUp(platform::Message& message) { DefaultHandler(message); }
+  virtual void WMMouseMove(platform::Message& message) { DefaultHandler(message); }
+  virtual void WMCaptureChanged(platform::Message& message) { DefaultHandler(message); }
+  virtual void WMCut(platform::Message& message) { DefaultHandler(message); }
+  virtual void WMPaste(platform::Message& message) { DefaultHandler(message); }
   virtual void WMCommand(platform::Message& message);
-  virtual void CNCommand(platform::Message& message);
+  virtual void CNCommand(platform::Message& message) { message.result = 0; }
+  virtual void WMCtlColorStatic(platform::Message& message);
+  // A brush for the child's background, or 0 for the system's colours.
+  virtual void CNCtlColorStatic(platform::Message& message) { message.result = 0; }
   virtual void WMTimer(platform::Message& message);
   virtual void WMPaint(platform::Message& message);
   virtual void WMDestroy(platform::Message& message);
@@ -297,27 +287,28 @@ class TWinControl : public TControl, private platform::MessageTarget {
   // PopupMenu of the child control there (the last one painted), else the control's own, else
   // the system's handling (which asks the parent window).
   virtual void WMContextMenu(platform::Message& message);
+  // A top-level window's: see framework/form.h.
+  virtual void WMActivate(platform::Message& message) { DefaultHandler(message); }
+  virtual void WMClose(platform::Message& message) { DefaultHandler(message); }
+  virtual void WMQueryEndSession(platform::Message& message) { DefaultHandler(message); }
+  virtual void WMEndSession(platform::Message& message) { DefaultHandler(message); }
+  virtual void CMRelease(platform::Message& message) { DefaultHandler(message); }
 
-  // Hooks the handlers call; clearing `key` (0) consumes it.
+  // The hook WMKeyDown calls for every key but a Tab the form took (the base raises OnKeyDown);
+  // clearing `key` (0) consumes it.
   virtual void KeyDown(unsigned& key, TShiftState shift);
-  virtual void KeyUp(unsigned& key, TShiftState shift);
-  virtual void KeyPress(char& key);
-  virtual void DoEnter();
-  virtual void DoExit();
   // Offered the Tab key (with the shift state) before the control's own key handling; true takes
   // it (the Tab character that follows is then dropped too). By default the parent is asked, so a
   // form can move the focus on Tab.
   virtual bool DialogKey(unsigned key, TShiftState shift);
+  // Lays out what the control holds after its size changed, with or without a window.
+  virtual void Resize() {}
 
-  // The window's text; for a window that is not the calling thread's (or none), the text the
-  // control keeps itself.
-  std::string GetText() const override;
-  void WMSetText(platform::Message& message) override;
   void VisibleChanged() override;
   void EnabledChanged() override;
   void FontChanged() override;
   void Ctl3DChanged() override;
-  platform::WindowHandle HostWindow() const override;
+  platform::WindowHandle CarrierWindow() const override;
 
   // Paints the window of a class of our own: the control itself, then its children without a
   // window, in order.
@@ -326,6 +317,8 @@ class TWinControl : public TControl, private platform::MessageTarget {
   // The window went without the control asking (its owner or parent window was destroyed, or
   // somebody destroyed it): called after its last message, when nothing of the window is left.
   virtual void WindowLost() {}
+
+  std::string text_;
 
  private:
   friend class TControl;
@@ -336,12 +329,8 @@ class TWinControl : public TControl, private platform::MessageTarget {
 
   void InsertControl(TControl* control);
   void RemoveControl(TControl* control);
-  TControl* ControlAtPos(int x, int y) const;
-  bool RouteMouse(platform::Message& message);
-  void CaptureChanged(const platform::Message& message);
-  TWinControl* ChildWithHandle(platform::WindowHandle window) const;
-  // Hands a key message's key to `hook` and passes the message on unless the hook consumed it.
-  void PassKey(platform::Message& message, void (TWinControl::*hook)(unsigned&, TShiftState));
+  // The child control whose window sent a notification (its lParam), or null.
+  TWinControl* ChildWithHandle(platform::LParam lParam) const;
   void UpdateBoundsFromWindow();
   void StartTimers();
 
@@ -351,9 +340,8 @@ class TWinControl : public TControl, private platform::MessageTarget {
   platform::WindowHandle parentWindow_ = nullptr;
   bool ownClass_ = false;
   bool tabStop_ = false;
-  TControl* mouseControl_ = nullptr;  // the child control holding the mouse from press to release
-  bool destroyingHandle_ = false;     // DestroyHandle is taking the window away
-  char droppedChar_ = 0;              // the character of a key taken by DialogKey
+  bool destroyingHandle_ = false;  // DestroyHandle is taking the window away
+  char droppedChar_ = 0;           // the character of a key taken by DialogKey
 };
 
 }  // namespace fw

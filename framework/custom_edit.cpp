@@ -87,7 +87,7 @@ void TCustomEdit::SetEditRectNoPaint(const platform::Rect& rect) {
   Perform(platform::kEmSetRectNp, 0, reinterpret_cast<LParam>(&copy));
 }
 
-void TCustomEdit::CreateParams(TCreateParams& params) const {
+void TCustomEdit::CreateParams(platform::NativeWindowParams& params) const {
   TWinControl::CreateParams(params);
   params.className = "TCustomEdit";
   params.baseClass = "EDIT";
@@ -112,7 +112,7 @@ void TCustomEdit::CreateWnd() {
 }
 
 int TCustomEdit::AutoSizeHeight() const {
-  TCreateParams params;
+  platform::NativeWindowParams params;
   CreateParams(params);
   const platform::Rect frame = platform::FrameInsets(params.style, params.exStyle);
   return platform::FontLineHeight(Font().Description()) + frame.top + frame.bottom + 4;
@@ -130,38 +130,17 @@ void TCustomEdit::FontChanged() {
 }
 
 bool TCustomEdit::Multiline() const {
-  TCreateParams params;
+  platform::NativeWindowParams params;
   CreateParams(params);
   return (params.style & platform::kEsMultiline) != 0;
-}
-
-void TCustomEdit::WndProc(Message& m) {
-  switch (m.msg) {
-    case platform::kWmCut:
-      WMCut(m);
-      return;
-    case platform::kWmPaste:
-      WMPaste(m);
-      return;
-    case platform::kWmLButtonDown:
-      WMLButtonDown(m);
-      return;
-    default:
-      TWinControl::WndProc(m);
-      return;
-  }
 }
 
 void TCustomEdit::WMLButtonDown(Message& m) {
   // The default handling of the press is what gives the field the focus.
   const bool outer = std::exchange(leftPressFocusing_, true);
-  TWinControl::WndProc(m);
+  DefaultHandler(m);
   leftPressFocusing_ = outer;
 }
-
-void TCustomEdit::WMCut(Message& m) { DefaultHandler(m); }
-
-void TCustomEdit::WMPaste(Message& m) { DefaultHandler(m); }
 
 void TCustomEdit::KeyDown(unsigned& key, TShiftState shift) {
   TWinControl::KeyDown(key, shift);

@@ -11,9 +11,9 @@
 // without a window there is no selection and the text area is the client area.
 //
 // Hooks a derived edit overrides: KeyDown (call the base: it turns the clipboard keys into
-// requests), KeyPress (from TWinControl), WMSetFocus, WMKillFocus,
-// WMMouseWheel, WMPaste, WMCut, WMSize, CreateParams and CreateWnd; FocusFromLeftPress tells a
-// focus handler that the focus comes from a left-button press on the field itself.
+// requests), WMChar, WMSetFocus, WMKillFocus, WMMouseWheel, WMPaste, WMCut, WMSize, CreateParams
+// and CreateWnd; FocusFromLeftPress tells a focus handler that the focus comes from a left-button
+// press on the field itself.
 
 #include <string>
 
@@ -54,9 +54,8 @@ class TCustomEdit : public TWinControl {
   TNotifyEvent OnChange;
 
  protected:
-  void CreateParams(TCreateParams& params) const override;
+  void CreateParams(platform::NativeWindowParams& params) const override;
   void CreateWnd() override;
-  void WndProc(platform::Message& message) override;
 
   // Shift+Insert becomes a paste request and Shift+Delete with a selection a cut request, after
   // OnKeyDown, as the system's edit makes them: WMPaste and WMCut see every way to paste or cut.
@@ -64,9 +63,7 @@ class TCustomEdit : public TWinControl {
   void WMSetText(platform::Message& message) override;
   void WMSetFocus(platform::Message& message) override;
   void CNCommand(platform::Message& message) override;
-  virtual void WMCut(platform::Message& message);
-  virtual void WMPaste(platform::Message& message);
-  virtual void WMLButtonDown(platform::Message& message);
+  void WMLButtonDown(platform::Message& message) override;
   void FontChanged() override;
 
   // Keeps the new text as the field's own copy, then raises OnChange.

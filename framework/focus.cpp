@@ -7,9 +7,7 @@
 
 namespace fw {
 
-using platform::LParam;
 using platform::Message;
-using platform::WParam;
 
 int TWinControl::TabOrder() const {
   if (Parent() == nullptr) {
@@ -40,7 +38,7 @@ void TWinControl::SetTabStop(bool tabStop) {
   }
   tabStop_ = tabStop;
   if (handle_ != nullptr) {
-    TCreateParams params;
+    platform::NativeWindowParams params;
     CreateParams(params);
     platform::SetNativeStyle(handle_, params.style, params.exStyle);
   }
@@ -102,20 +100,16 @@ TWinControl* TWinControl::FocusedControl() {
 
 void TWinControl::WMSetFocus(Message& m) {
   DefaultHandler(m);
-  DoEnter();
+  Raise(OnEnter, this);
 }
 
 void TWinControl::WMKillFocus(Message& m) {
   DefaultHandler(m);
-  DoExit();
+  Raise(OnExit, this);
 }
 
 bool TWinControl::DialogKey(unsigned key, TShiftState shift) {
   return Parent() != nullptr && Parent()->DialogKey(key, shift);
 }
-
-void TWinControl::DoEnter() { Raise(OnEnter, this); }
-
-void TWinControl::DoExit() { Raise(OnExit, this); }
 
 }  // namespace fw

@@ -12,9 +12,7 @@ namespace fw {
 // indexes of platform/window.h) for one that follows the user's scheme.
 using TColor = std::uint32_t;
 inline constexpr TColor kSystemColour = 0x80000000u;
-inline constexpr TColor clBlack = 0x000000;
 inline constexpr TColor clNavy = 0x800000;
-inline constexpr TColor clWhite = 0xFFFFFF;
 inline constexpr TColor clWindow = kSystemColour | 5;
 inline constexpr TColor clWindowText = kSystemColour | 8;
 inline constexpr TColor clBtnFace = kSystemColour | 15;

@@ -27,14 +27,6 @@ bool HoldsWindowedControl(const TWinControl& parent, const TWinControl* control)
   return WalkControls(parent, [control](const TControl& c) { return &c == control; }) != nullptr;
 }
 
-TWinControl* FindWindowedControl(const TWinControl& parent, platform::WindowHandle window) {
-  TControl* found = WalkControls(parent, [window](TControl& c) {
-    const auto* windowed = c.As<TWinControl>();
-    return windowed != nullptr && windowed->HandleIfAllocated() == window;
-  });
-  return found != nullptr ? found->As<TWinControl>() : nullptr;
-}
-
 }  // namespace
 
 TCustomForm::TCustomForm(TComponent* owner, std::string windowClassName)
@@ -69,54 +61,14 @@ void TCustomForm::AfterConstruction() {
 
 void TCustomForm::SetCaption(const std::string& caption) { SetTextBuf(caption); }
 
-void TCustomForm::SetBorderStyle(TFormBorderStyle style) {
-  if (style == borderStyle_) {
-    return;
-  }
-  // Keep the client area: the frame changes around it.
-  const platform::Rect client = ClientRect();
-  borderStyle_ = style;
-  RecreateWnd();
-  SetClientSize(client.Width(), client.Height());
-}
-
-void TCustomForm::SetFormStyle(TFormStyle style) {
-  if (style == formStyle_) {
-    return;
-  }
-  formStyle_ = style;
-  RecreateWnd();
-}
-
-void TCustomForm::CreateParams(TCreateParams& params) const {
+void TCustomForm::CreateParams(platform::NativeWindowParams& params) const {
   TWinControl::CreateParams(params);
   params.className = windowClassName_;
   params.baseClass.clear();
   params.style &= platform::kWsVisible | platform::kWsDisabled;
-  params.style |= platform::kWsClipChildren;
-  params.exStyle = 0;
-  switch (borderStyle_) {
-    case TFormBorderStyle::bsNone:
-      params.style |= platform::kWsPopup;
-      break;
-    case TFormBorderStyle::bsSingle:
-      params.style |= platform::kWsCaption | platform::kWsSysMenu | platform::kWsMinimizeBox |
-                      platform::kWsMaximizeBox;
-      break;
-    case TFormBorderStyle::bsSizeable:
-      params.style |= platform::kWsCaption | platform::kWsThickFrame | platform::kWsSysMenu |
-                      platform::kWsMinimizeBox | platform::kWsMaximizeBox;
-      break;
-    case TFormBorderStyle::bsDialog:
-      params.style |= platform::kWsCaption | platform::kWsSysMenu;
-      params.exStyle |= platform::kWsExDlgModalFrame | platform::kWsExWindowEdge;
-      break;
-    case TFormBorderStyle::bsToolWindow:
-      params.style |= platform::kWsCaption | platform::kWsSysMenu;
-      params.exStyle |= platform::kWsExToolWindow | platform::kWsExWindowEdge;
-      break;
-  }
-  params.exStyle |= platform::kWsExControlParent;
+  params.style |= platform::kWsClipChildren | platform::kWsCaption | platform::kWsSysMenu;
+  params.exStyle =
+      platform::kWsExToolWindow | platform::kWsExWindowEdge | platform::kWsExControlParent;
   if (formStyle_ == TFormStyle::fsStayOnTop) {
     params.exStyle |= platform::kWsExTopmost;
   }
@@ -265,10 +217,6 @@ bool TCustomForm::Contains(const TWinControl* control) const {
   return control != nullptr && HoldsWindowedControl(*this, control);
 }
 
-TWinControl* TCustomForm::ChildWindowControl(platform::WindowHandle window) const {
-  return window != nullptr ? FindWindowedControl(*this, window) : nullptr;
-}
-
 TWinControl* TCustomForm::FocusTarget() const {
   if (Contains(activeControl_) && activeControl_->CanFocus()) {
     return activeControl_;
@@ -290,63 +238,50 @@ void TCustomForm::Activated(bool active) {
   }
 }
 
-void TCustomForm::WndProc(Message& m) {
-  switch (m.msg) {
-    case platform::kWmClose:
-      Close();
-      m.result = 0;
-      return;
-    case kCmRelease:
-      // A request taken back, or one for a form that was released and kept, is dropped. One
-      // that a loop inside a handler dispatched waits: that handler may belong to this form.
-      if (releasePending_) {
-        if (HandlerDepth() > 1) {
-          WaitForOutermostHandler();
-          return;
-        }
-        Free();  // the form is gone: nothing of it may be touched from here on
-      }
-      return;
-    case platform::kWmQueryEndSession:
-      m.result = 1;  // the session may end; nothing is asked of the user
-      return;
-    case platform::kWmEndSession:
-      if (m.wParam != 0) {
-        RunDestroyEvent();
-      }
-      m.result = 0;
-      return;
-    case platform::kWmActivate: {
-      const bool minimised = platform::HighWord(m.wParam) != 0;
-      const bool active = platform::LowWord(m.wParam) != kWaInactive;
-      // The system's handling of an activation only gives the focus to the form itself, which
-      // hands it on to a control at once: with a control to take it, that control gets it
-      // straight away (one change of focus instead of two).
-      if (active && !minimised && FocusTarget() != nullptr) {
-        Activated(true);
-        m.result = 0;
-        return;
-      }
-      TWinControl::WndProc(m);
-      if (!minimised || !active) {
-        Activated(active);
-      }
-      return;
-    }
-    case platform::kWmCtlColorStatic:
-      if (TWinControl* child =
-              ChildWindowControl(reinterpret_cast<platform::WindowHandle>(m.lParam))) {
-        const platform::LResult brush = child->Perform(kCnCtlColorStatic, m.wParam, m.lParam);
-        if (brush != 0) {
-          m.result = brush;
-          return;
-        }
-      }
-      break;
-    default:
-      break;
+void TCustomForm::WMClose(Message& m) {
+  Close();
+  m.result = 0;
+}
+
+void TCustomForm::CMRelease(Message&) {
+  // A request taken back, or one for a form that was released and kept, is dropped. One that a
+  // loop inside a handler dispatched waits: that handler may belong to this form.
+  if (!releasePending_) {
+    return;
   }
-  TWinControl::WndProc(m);
+  if (HandlerDepth() > 1) {
+    WaitForOutermostHandler();
+    return;
+  }
+  Free();  // the form is gone: nothing of it may be touched from here on
+}
+
+void TCustomForm::WMQueryEndSession(Message& m) {
+  m.result = 1;  // the session may end; nothing is asked of the user
+}
+
+void TCustomForm::WMEndSession(Message& m) {
+  if (m.wParam != 0) {
+    RunDestroyEvent();
+  }
+  m.result = 0;
+}
+
+void TCustomForm::WMActivate(Message& m) {
+  const bool minimised = platform::HighWord(m.wParam) != 0;
+  const bool active = platform::LowWord(m.wParam) != kWaInactive;
+  // The system's handling of an activation only gives the focus to the form itself, which hands
+  // it on to a control at once: with a control to take it, that control gets it straight away
+  // (one change of focus instead of two).
+  if (active && !minimised && FocusTarget() != nullptr) {
+    Activated(true);
+    m.result = 0;
+    return;
+  }
+  DefaultHandler(m);
+  if (!minimised || !active) {
+    Activated(active);
+  }
 }
 
 bool TCustomForm::DialogKey(unsigned key, TShiftState shift) {

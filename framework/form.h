@@ -1,10 +1,11 @@
 #pragma once
 // Forms: the top-level windows of the framework.
 //
-// A form is a windowed control without a parent control. Its window is a top-level window of a
-// class of its own (named by the form class, e.g. "TForm1") and is owned by the application's
-// owner window (framework/application.h) as it is at the time the window is made. A form starts
-// hidden; Show makes its window and shows it.
+// A form is a windowed control without a parent control. Its window is a top-level tool window
+// (a narrow caption with the close button only, a fixed size, no taskbar entry) of a class of its
+// own (named by the form class, e.g. "TForm1"), owned by the application's owner window
+// (framework/application.h) as it is at the time the window is made. A form starts hidden; Show
+// makes its window and shows it.
 //
 // Lifetime:
 //  - A form class builds its controls in its constructor and calls AfterConstruction as the last
@@ -36,8 +37,6 @@
 // focus through its tab stops; when it is activated again the control that had the focus last
 // gets it back.
 //
-// Colours: a STATIC child (a label) asks its parent for its colours; the form hands the question
-// to the child control, which answers it as kCnCtlColorStatic.
 
 #include <functional>
 #include <string>
@@ -47,25 +46,13 @@
 
 namespace fw {
 
-enum class TFormBorderStyle {
-  bsNone,        // no frame, no caption
-  bsSingle,      // thin frame, caption with the system menu, fixed size
-  bsSizeable,    // sizing frame, caption with minimise and maximise boxes
-  bsDialog,      // dialog frame, caption with the system menu, fixed size
-  bsToolWindow,  // narrow caption with the close button only, fixed size, no taskbar entry
-};
-
+// fsStayOnTop: a top-most window, above every window that is not.
 enum class TFormStyle { fsNormal, fsStayOnTop };
 
 enum class TPosition { poDesigned, poScreenCenter };
 
 enum class TCloseAction { caNone, caHide, caFree };
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
-
-// The form's release request, a message private to form windows.
-inline constexpr unsigned kCmRelease = platform::kWmApp + 0x0100;
-// A child's WM_CTLCOLORSTATIC, handed on to the child control.
-inline constexpr unsigned kCnCtlColorStatic = kCnBase + platform::kWmCtlColorStatic;
 
 class TCustomForm : public TWinControl {
  public:
@@ -76,10 +63,9 @@ class TCustomForm : public TWinControl {
   std::string Caption() const { return GetText(); }
   void SetCaption(const std::string& caption);
 
-  TFormBorderStyle BorderStyle() const { return borderStyle_; }
-  void SetBorderStyle(TFormBorderStyle style);
+  // Read when the window is made (a form's window is made when it is first shown).
   TFormStyle FormStyle() const { return formStyle_; }
-  void SetFormStyle(TFormStyle style);
+  void SetFormStyle(TFormStyle style) { formStyle_ = style; }
   TPosition Position() const { return position_; }
   void SetPosition(TPosition position) { position_ = position; }
 
@@ -113,9 +99,13 @@ class TCustomForm : public TWinControl {
   // Runs OnCreate, once. The most derived constructor calls it last.
   void AfterConstruction();
 
-  void CreateParams(TCreateParams& params) const override;
+  void CreateParams(platform::NativeWindowParams& params) const override;
   void CreateWnd() override;
-  void WndProc(platform::Message& message) override;
+  void WMActivate(platform::Message& message) override;
+  void WMClose(platform::Message& message) override;
+  void WMQueryEndSession(platform::Message& message) override;
+  void WMEndSession(platform::Message& message) override;
+  void CMRelease(platform::Message& message) override;
   bool DialogKey(unsigned key, TShiftState shift) override;
   void WindowLost() override;
 
@@ -129,10 +119,8 @@ class TCustomForm : public TWinControl {
   // tab order; null when no control can take it.
   TWinControl* FocusTarget() const;
   bool Contains(const TWinControl* control) const;
-  TWinControl* ChildWindowControl(platform::WindowHandle window) const;
 
   std::string windowClassName_;
-  TFormBorderStyle borderStyle_ = TFormBorderStyle::bsSizeable;
   TFormStyle formStyle_ = TFormStyle::fsNormal;
   TPosition position_ = TPosition::poDesigned;
   bool created_ = false;

@@ -1,6 +1,5 @@
 #include "framework/label.h"
 
-#include "framework/form.h"
 #include "platform/control_colours.h"
 #include "platform/control_styles.h"
 #include "platform/text_extent.h"
@@ -27,7 +26,7 @@ void TLabel::SetAutoSize(bool autoSize) {
   AdjustBounds();
 }
 
-void TLabel::CreateParams(TCreateParams& params) const {
+void TLabel::CreateParams(platform::NativeWindowParams& params) const {
   TWinControl::CreateParams(params);
   params.className = "TLabel";
   params.baseClass = "STATIC";
@@ -40,13 +39,9 @@ void TLabel::CreateWnd() {
   AdjustBounds();
 }
 
-void TLabel::WndProc(platform::Message& m) {
-  if (m.msg == kCnCtlColorStatic) {
-    const TColor background = Parent() != nullptr ? Parent()->Color() : Color();
-    m.result = platform::PrepareControlColours(m.wParam, Rgb(Font().Color()), Rgb(background));
-    return;
-  }
-  TWinControl::WndProc(m);
+void TLabel::CNCtlColorStatic(platform::Message& m) {
+  const TColor background = Parent() != nullptr ? Parent()->Color() : Color();
+  m.result = platform::PrepareControlColours(m.wParam, Rgb(Font().Color()), Rgb(background));
 }
 
 void TLabel::WMSetText(platform::Message& m) {

@@ -28,9 +28,9 @@ class TLabel : public TWinControl {
   bool CanFocus() const override { return false; }
 
  protected:
-  void CreateParams(TCreateParams& params) const override;
+  void CreateParams(platform::NativeWindowParams& params) const override;
   void CreateWnd() override;
-  void WndProc(platform::Message& message) override;
+  void CNCtlColorStatic(platform::Message& message) override;
   void WMSetText(platform::Message& message) override;
   void FontChanged() override;
 

@@ -23,7 +23,7 @@ TCustomListBox::TCustomListBox(TComponent* owner) : TItemsControl(owner, kListBo
   SetBounds(0, 0, 121, 97);
 }
 
-void TCustomListBox::CreateParams(TCreateParams& params) const {
+void TCustomListBox::CreateParams(platform::NativeWindowParams& params) const {
   TWinControl::CreateParams(params);
   params.className = "TCustomListBox";
   params.baseClass = "LISTBOX";
@@ -38,7 +38,7 @@ void TCustomListBox::CNCommand(platform::Message& message) {
   }
 }
 
-void TListBox::CreateParams(TCreateParams& params) const {
+void TListBox::CreateParams(platform::NativeWindowParams& params) const {
   TCustomListBox::CreateParams(params);
   params.className = "TListBox";
 }

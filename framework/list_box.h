@@ -12,7 +12,7 @@ class TCustomListBox : public TItemsControl {
   explicit TCustomListBox(TComponent* owner);
 
  protected:
-  void CreateParams(TCreateParams& params) const override;
+  void CreateParams(platform::NativeWindowParams& params) const override;
   void CNCommand(platform::Message& message) override;
 };
 
@@ -21,7 +21,7 @@ class TListBox : public TCustomListBox {
   explicit TListBox(TComponent* owner) : TCustomListBox(owner) {}
 
  protected:
-  void CreateParams(TCreateParams& params) const override;
+  void CreateParams(platform::NativeWindowParams& params) const override;
 };
 
 }  // namespace fw

@@ -1,6 +1,6 @@
-// TWinControl's messages: every message of its window reaches WndProc, which hands it to a
-// small handler; what no handler takes goes to the window's default handling. Key and character
-// hooks, size, commands reflected to the child that sent them, timers, painting.
+// TWinControl's messages: the one table from a message to its handler, and the handlers of the
+// base class: keys and characters, size, notifications reflected to the child that sent them,
+// timers, painting, context menus.
 
 #include <algorithm>
 #include <utility>
@@ -8,12 +8,11 @@
 
 #include "framework/control.h"
 #include "framework/popup_menu.h"
+#include "platform/keyboard.h"
 
 namespace fw {
 
-using platform::LParam;
 using platform::Message;
-using platform::WParam;
 
 namespace {
 
@@ -23,6 +22,14 @@ int handlerDepth = 0;
 std::vector<void (*)()>& AfterOutermost() {
   static std::vector<void (*)()> tasks;
   return tasks;
+}
+
+TShiftState KeyShiftState() {
+  TShiftState shift = 0;
+  if (platform::KeyIsDown(platform::kVkShift)) shift |= ssShift;
+  if (platform::KeyIsDown(platform::kVkControl)) shift |= ssCtrl;
+  if (platform::KeyIsDown(platform::kVkMenu)) shift |= ssAlt;
+  return shift;
 }
 
 }  // namespace
@@ -53,97 +60,78 @@ platform::LResult TWinControl::HandleMessage(Message& m) {
   return m.result;
 }
 
+platform::LResult TWinControl::Perform(unsigned msg, platform::WParam wParam,
+                                       platform::LParam lParam) {
+  Message message{msg, wParam, lParam, 0};
+  WndProc(message);
+  return message.result;
+}
+
 void TWinControl::WndProc(Message& m) {
-  switch (m.msg) {
-    case platform::kWmSetFocus:
-      WMSetFocus(m);
+  using Handler = void (TWinControl::*)(Message&);
+  struct Row {
+    unsigned msg;
+    Handler handler;
+  };
+  // One row for each message a handler of the framework takes, in the order of the numbers; the
+  // handlers are virtual, so a class changes what a message does by overriding its handler.
+  // clang-format off
+  static constexpr Row kTable[] = {
+      {platform::kWmDestroy,          &TWinControl::WMDestroy},
+      {platform::kWmMove,             &TWinControl::WMMove},
+      {platform::kWmSize,             &TWinControl::WMSize},
+      {platform::kWmActivate,         &TWinControl::WMActivate},
+      {platform::kWmSetFocus,         &TWinControl::WMSetFocus},
+      {platform::kWmKillFocus,        &TWinControl::WMKillFocus},
+      {platform::kWmSetText,          &TWinControl::WMSetText},
+      {platform::kWmPaint,            &TWinControl::WMPaint},
+      {platform::kWmClose,            &TWinControl::WMClose},
+      {platform::kWmQueryEndSession,  &TWinControl::WMQueryEndSession},
+      {platform::kWmEndSession,       &TWinControl::WMEndSession},
+      {platform::kWmContextMenu,      &TWinControl::WMContextMenu},
+      {platform::kWmKeyDown,          &TWinControl::WMKeyDown},
+      {platform::kWmChar,             &TWinControl::WMChar},
+      {platform::kWmSysKeyDown,       &TWinControl::WMKeyDown},
+      {platform::kWmCommand,          &TWinControl::WMCommand},
+      {platform::kWmTimer,            &TWinControl::WMTimer},
+      {platform::kWmCtlColorStatic,   &TWinControl::WMCtlColorStatic},
+      {platform::kWmMouseMove,        &TWinControl::WMMouseMove},
+      {platform::kWmLButtonDown,      &TWinControl::WMLButtonDown},
+      {platform::kWmLButtonUp,        &TWinControl::WMLButtonUp},
+      {platform::kWmLButtonDblClk,    &TWinControl::WMLButtonDown},  // a quick second press
+      {platform::kWmMouseWheel,       &TWinControl::WMMouseWheel},
+      {platform::kWmCaptureChanged,   &TWinControl::WMCaptureChanged},
+      {platform::kWmCut,              &TWinControl::WMCut},
+      {platform::kWmPaste,            &TWinControl::WMPaste},
+      {kCnCommand,                    &TWinControl::CNCommand},
+      {kCnCtlColorStatic,             &TWinControl::CNCtlColorStatic},
+      {kCmRelease,                    &TWinControl::CMRelease},
+  };
+  // clang-format on
+  for (const Row& row : kTable) {
+    if (row.msg == m.msg) {
+      (this->*row.handler)(m);
       return;
-    case platform::kWmKillFocus:
-      WMKillFocus(m);
-      return;
-    case platform::kWmKeyDown:
-    case platform::kWmSysKeyDown:
-      WMKeyDown(m);
-      return;
-    case platform::kWmKeyUp:
-    case platform::kWmSysKeyUp:
-      WMKeyUp(m);
-      return;
-    case platform::kWmChar:
-      WMChar(m);
-      return;
-    case platform::kWmSize:
-      WMSize(m);
-      return;
-    case platform::kWmMove:
-      WMMove(m);
-      return;
-    case platform::kWmMouseWheel:
-      WMMouseWheel(m);
-      return;
-    case platform::kWmCommand:
-      WMCommand(m);
-      return;
-    case kCnCommand:
-      CNCommand(m);
-      return;
-    case platform::kWmTimer:
-      WMTimer(m);
-      return;
-    case platform::kWmPaint:
-      WMPaint(m);
-      return;
-    case platform::kWmDestroy:
-      WMDestroy(m);
-      return;
-    case platform::kWmLButtonDown:
-    case platform::kWmLButtonDblClk:
-    case platform::kWmLButtonUp:
-    case platform::kWmRButtonDown:
-    case platform::kWmRButtonUp:
-    case platform::kWmMouseMove:
-      if (RouteMouse(m)) {
-        if (m.msg == platform::kWmRButtonUp) {
-          DefaultHandler(m);  // the system asks for the context menu
-        }
-        return;
-      }
-      break;
-    case platform::kWmContextMenu:
-      WMContextMenu(m);
-      return;
-    case platform::kWmCaptureChanged:
-      CaptureChanged(m);
-      break;
-    default:
-      break;
+    }
   }
-  TControl::WndProc(m);
+  DefaultHandler(m);
 }
 
 void TWinControl::DefaultHandler(Message& m) {
-  if (handle_ != nullptr) {
-    platform::DefaultHandling(handle_, m);
-    return;
-  }
-  TControl::DefaultHandler(m);
+  m.result = 0;
+  platform::DefaultHandling(handle_, m);
 }
 
 void TWinControl::WMKeyDown(Message& m) {
   droppedChar_ = 0;
-  if (m.wParam == platform::kVkTab && DialogKey(platform::kVkTab, KeyShiftState())) {
+  const TShiftState shift = KeyShiftState();
+  if (m.wParam == platform::kVkTab && DialogKey(platform::kVkTab, shift)) {
     droppedChar_ = '\t';
     m.result = 0;
     return;
   }
-  PassKey(m, &TWinControl::KeyDown);
-}
-
-void TWinControl::WMKeyUp(Message& m) { PassKey(m, &TWinControl::KeyUp); }
-
-void TWinControl::PassKey(Message& m, void (TWinControl::*hook)(unsigned&, TShiftState)) {
   unsigned key = static_cast<unsigned>(m.wParam);
-  (this->*hook)(key, KeyShiftState());
+  KeyDown(key, shift);
   if (key == 0) {
     m.result = 0;  // consumed
     return;
@@ -159,7 +147,7 @@ void TWinControl::WMChar(Message& m) {
     m.result = 0;
     return;
   }
-  KeyPress(key);
+  Raise(OnKeyPress, this, key);
   if (key == 0) {
     m.result = 0;
     return;
@@ -169,10 +157,6 @@ void TWinControl::WMChar(Message& m) {
 }
 
 void TWinControl::KeyDown(unsigned& key, TShiftState shift) { Raise(OnKeyDown, this, key, shift); }
-
-void TWinControl::KeyUp(unsigned& key, TShiftState shift) { Raise(OnKeyUp, this, key, shift); }
-
-void TWinControl::KeyPress(char& key) { Raise(OnKeyPress, this, key); }
 
 void TWinControl::WMSize(Message& m) {
   UpdateBoundsFromWindow();
@@ -185,21 +169,29 @@ void TWinControl::WMMove(Message& m) {
   DefaultHandler(m);
 }
 
-void TWinControl::WMMouseWheel(Message& m) { DefaultHandler(m); }
-
 void TWinControl::WMCommand(Message& m) {
-  if (m.lParam != 0) {
-    if (TWinControl* child = ChildWithHandle(reinterpret_cast<platform::WindowHandle>(m.lParam))) {
-      m.result = child->Perform(kCnCommand, m.wParam, m.lParam);
+  if (TWinControl* child = ChildWithHandle(m.lParam)) {
+    m.result = child->Perform(kCnCommand, m.wParam, m.lParam);
+    return;
+  }
+  DefaultHandler(m);
+}
+
+void TWinControl::WMCtlColorStatic(Message& m) {
+  if (TWinControl* child = ChildWithHandle(m.lParam)) {
+    m.result = child->Perform(kCnCtlColorStatic, m.wParam, m.lParam);
+    if (m.result != 0) {
       return;
     }
   }
   DefaultHandler(m);
 }
 
-void TWinControl::CNCommand(Message& m) { m.result = 0; }
-
-TWinControl* TWinControl::ChildWithHandle(platform::WindowHandle window) const {
+TWinControl* TWinControl::ChildWithHandle(platform::LParam lParam) const {
+  const auto window = reinterpret_cast<platform::WindowHandle>(lParam);
+  if (window == nullptr) {
+    return nullptr;
+  }
   for (TControl* control : controls_) {
     if (auto* windowed = control->As<TWinControl>();
         windowed != nullptr && windowed->handle_ == window) {
@@ -216,7 +208,7 @@ void TWinControl::WMTimer(Message& m) {
   }
   for (TControl* control : controls_) {
     if (!control->Is<TWinControl>() && control->TimerId() == m.wParam) {
-      control->Perform(platform::kWmTimer, m.wParam, 0);
+      control->Timer();
       return;
     }
   }

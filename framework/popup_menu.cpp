@@ -21,7 +21,6 @@ TMenuItem* TPopupMenu::Find(const std::string& name) {
 }
 
 void TPopupMenu::Popup(platform::WindowHandle owner, int x, int y) {
-  Raise(OnPopup, this);
   std::vector<platform::PopupMenuItem> shown;
   shown.reserve(items_.size());
   for (const TMenuItem& item : items_) {

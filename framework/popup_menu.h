@@ -32,9 +32,6 @@ class TPopupMenu : public TComponent {
   // Shows the menu at the screen point, owned by the window, and runs the chosen item's OnClick.
   void Popup(platform::WindowHandle owner, int x, int y);
 
-  // Runs before the menu is shown (the items may still change).
-  TNotifyEvent OnPopup;
-
  private:
   std::vector<TMenuItem> items_;
 };

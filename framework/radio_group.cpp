@@ -63,7 +63,7 @@ void TRadioGroup::SetItemIndex(std::int32_t index) {
   }
 }
 
-void TRadioGroup::CreateParams(TCreateParams& params) const {
+void TRadioGroup::CreateParams(platform::NativeWindowParams& params) const {
   TWinControl::CreateParams(params);
   params.className = "TRadioGroup";
   params.baseClass = "BUTTON";

@@ -40,7 +40,7 @@ class TRadioGroup : public TWinControl {
   TRadioButton* Button(int index) const { return buttons_.at(static_cast<std::size_t>(index)); }
 
  protected:
-  void CreateParams(TCreateParams& params) const override;
+  void CreateParams(platform::NativeWindowParams& params) const override;
   void Resize() override;
 
  private:

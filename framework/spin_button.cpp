@@ -1,6 +1,7 @@
 #include "framework/spin_button.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/window_styles.h"
 
@@ -18,32 +19,6 @@ void TTimerSpeedButton::SetDirection(platform::ArrowDirection direction) {
   Invalidate();
 }
 
-void TTimerSpeedButton::WndProc(Message& m) {
-  const int x = platform::SignedLowWord(static_cast<std::uintptr_t>(m.lParam));
-  const int y = platform::SignedHighWord(static_cast<std::uintptr_t>(m.lParam));
-  switch (m.msg) {
-    case platform::kWmLButtonDown:
-    case platform::kWmLButtonDblClk:  // a quick second press is a press like any other
-      TControl::WndProc(m);
-      Press(x, y);
-      return;
-    case platform::kWmMouseMove:
-      TControl::WndProc(m);
-      Track(x, y);
-      return;
-    case platform::kWmLButtonUp:
-      TControl::WndProc(m);
-      Release(x, y);
-      return;
-    case platform::kWmCancelMode:
-      Cancel();
-      return;
-    default:
-      TControl::WndProc(m);
-      return;
-  }
-}
-
 bool TTimerSpeedButton::Inside(int x, int y) const { return ClientRect().Contains(x, y); }
 
 void TTimerSpeedButton::SetDown(bool down) {
@@ -59,9 +34,7 @@ void TTimerSpeedButton::Press(int x, int y) {
   }
   tracking_ = true;
   SetDown(true);
-  if (autoRepeat_) {
-    StartTimer(kInitialRepeatDelay);
-  }
+  StartTimer(kInitialRepeatDelay);
 }
 
 void TTimerSpeedButton::Track(int x, int y) {
@@ -132,7 +105,7 @@ void TSpinButton::SetBounds(int left, int top, int width, int height) {
   TWinControl::SetBounds(left, top, std::max(width, kMinimumWidth), height);
 }
 
-void TSpinButton::CreateParams(TCreateParams& params) const {
+void TSpinButton::CreateParams(platform::NativeWindowParams& params) const {
   TWinControl::CreateParams(params);
   params.className = "TSpinButton";
   params.baseClass.clear();
@@ -140,19 +113,65 @@ void TSpinButton::CreateParams(TCreateParams& params) const {
   params.style &= ~platform::kWsTabStop;
 }
 
-void TSpinButton::WndProc(Message& m) {
-  if (m.msg == platform::kWmLButtonDown || m.msg == platform::kWmLButtonDblClk) {
-    const int x = platform::SignedLowWord(static_cast<std::uintptr_t>(m.lParam));
-    const int y = platform::SignedHighWord(static_cast<std::uintptr_t>(m.lParam));
-    for (const TTimerSpeedButton* arrow : {upButton_, downButton_}) {
-      if (arrow != nullptr && arrow->Visible() && arrow->Enabled() &&
-          arrow->BoundsRect().Contains(x, y)) {
-        FocusOnPress();
-        break;
-      }
+TTimerSpeedButton* TSpinButton::ArrowAt(int x, int y) const {
+  for (TTimerSpeedButton* arrow : {downButton_, upButton_}) {
+    if (arrow != nullptr && arrow->Visible() && arrow->Enabled() &&
+        arrow->BoundsRect().Contains(x, y)) {
+      return arrow;
     }
   }
-  TWinControl::WndProc(m);
+  return nullptr;
+}
+
+void TSpinButton::WMLButtonDown(Message& m) {
+  const int x = platform::SignedLowWord(static_cast<std::uintptr_t>(m.lParam));
+  const int y = platform::SignedHighWord(static_cast<std::uintptr_t>(m.lParam));
+  TTimerSpeedButton* arrow = ArrowAt(x, y);
+  if (arrow == nullptr || pressed_ != nullptr) {
+    DefaultHandler(m);
+    return;
+  }
+  FocusOnPress();
+  pressed_ = arrow;
+  platform::CaptureMouse(HandleIfAllocated());
+  arrow->Press(x - arrow->Left(), y - arrow->Top());
+  m.result = 0;
+}
+
+void TSpinButton::WMMouseMove(Message& m) {
+  if (pressed_ == nullptr) {
+    DefaultHandler(m);
+    return;
+  }
+  const int x = platform::SignedLowWord(static_cast<std::uintptr_t>(m.lParam));
+  const int y = platform::SignedHighWord(static_cast<std::uintptr_t>(m.lParam));
+  pressed_->Track(x - pressed_->Left(), y - pressed_->Top());
+  m.result = 0;
+}
+
+void TSpinButton::WMLButtonUp(Message& m) {
+  if (pressed_ == nullptr) {
+    DefaultHandler(m);
+    return;
+  }
+  const int x = platform::SignedLowWord(static_cast<std::uintptr_t>(m.lParam));
+  const int y = platform::SignedHighWord(static_cast<std::uintptr_t>(m.lParam));
+  pressed_->Release(x - pressed_->Left(), y - pressed_->Top());  // the click, if it is one
+  pressed_ = nullptr;
+  if (HandleAllocated() && platform::MouseCaptureWindow() == HandleIfAllocated()) {
+    platform::ReleaseMouse();
+  }
+  m.result = 0;
+}
+
+void TSpinButton::WMCaptureChanged(Message& m) {
+  // The window lost the capture (to another window, or with the window itself) while an arrow
+  // held the mouse: the press is over for it.
+  if (pressed_ != nullptr &&
+      reinterpret_cast<platform::WindowHandle>(m.lParam) != HandleIfAllocated()) {
+    std::exchange(pressed_, nullptr)->Cancel();
+  }
+  DefaultHandler(m);
 }
 
 void TSpinButton::FocusOnPress() {

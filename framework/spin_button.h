@@ -1,7 +1,7 @@
 #pragma once
 // The up/down arrow pair: TSpinButton, a small window holding two auto-repeating arrow buttons
-// (TTimerSpeedButton, controls without a window of their own, painted and fed with mouse input by
-// the pair).
+// (TTimerSpeedButton, controls without a window of their own, which the pair paints and hands
+// its mouse input to).
 //
 // Layout: both arrows take the pair's full width; the up arrow lies at the top with height
 // H div 2 (H: the pair's height), the down arrow runs from y = up arrow height - 1 to the bottom,
@@ -15,8 +15,9 @@
 // every 100 ms, as long as the pointer is over the arrow (the arrow shows pressed only then); the
 // release ends the repetition and, over the arrow, is itself a click.
 //
-// The repeat runs on the arrow's control timer (see framework/control.h): a WM_TIMER of the pair's
-// window.
+// The pressed arrow holds the mouse (through the pair's window's capture) until the release; a
+// loss of the capture ends the press without a click. The repeat runs on the arrow's control
+// timer (see framework/control.h): a WM_TIMER of the pair's window.
 
 #include "framework/control.h"
 #include "platform/paint.h"
@@ -39,31 +40,28 @@ class TTimerSpeedButton : public TControl {
 
   platform::ArrowDirection Direction() const { return direction_; }
   void SetDirection(platform::ArrowDirection direction);
-  // Whether the arrow repeats its click while held (true by default).
-  bool AutoRepeat() const { return autoRepeat_; }
-  void SetAutoRepeat(bool autoRepeat) { autoRepeat_ = autoRepeat; }
 
   // Shown pressed: the left button went down on the arrow and the pointer is over it.
   bool Down() const { return down_; }
   // The left button went down on the arrow and has not been released.
   bool Tracking() const { return tracking_; }
 
-  void WndProc(platform::Message& message) override;
+  // The left button's input, in the arrow's own coordinates: a press, a move while held, the
+  // release; Cancel ends a press without a click.
+  void Press(int x, int y);
+  void Track(int x, int y);
+  void Release(int x, int y);
+  void Cancel();
 
  protected:
   void Timer() override;
   void Paint(platform::PaintSession& session) override;
 
  private:
-  void Press(int x, int y);
-  void Track(int x, int y);
-  void Release(int x, int y);
-  void Cancel();
   bool Inside(int x, int y) const;
   void SetDown(bool down);
 
   platform::ArrowDirection direction_ = platform::ArrowDirection::kUp;
-  bool autoRepeat_ = true;
   bool tracking_ = false;
   bool down_ = false;
 };
@@ -83,23 +81,29 @@ class TSpinButton : public TWinControl {
   void SetFocusControl(TWinControl* control) { focusControl_ = control; }
 
   void SetBounds(int left, int top, int width, int height) override;
-  void WndProc(platform::Message& message) override;
 
   TNotifyEvent OnUpClick;
   TNotifyEvent OnDownClick;
 
  protected:
-  void CreateParams(TCreateParams& params) const override;
+  void CreateParams(platform::NativeWindowParams& params) const override;
   void Resize() override;
   void Paint(platform::PaintSession& session) override;
+  void WMLButtonDown(platform::Message& message) override;
+  void WMMouseMove(platform::Message& message) override;
+  void WMLButtonUp(platform::Message& message) override;
+  void WMCaptureChanged(platform::Message& message) override;
 
  private:
   TTimerSpeedButton* MakeArrow(platform::ArrowDirection direction, const TNotifyEvent& onClick);
   void AdjustArrows();
+  // The arrow at a point of the pair (the down arrow on the row they share), or null.
+  TTimerSpeedButton* ArrowAt(int x, int y) const;
   void FocusOnPress();
 
   TTimerSpeedButton* upButton_ = nullptr;
   TTimerSpeedButton* downButton_ = nullptr;
+  TTimerSpeedButton* pressed_ = nullptr;  // the arrow holding the mouse
   TWinControl* focusControl_ = nullptr;
 };
 

@@ -40,7 +40,7 @@ void TToolTip::SetText(const std::string& text) {
   WriteTools();
 }
 
-void TToolTip::CreateParams(TCreateParams& params) const {
+void TToolTip::CreateParams(platform::NativeWindowParams& params) const {
   TWinControl::CreateParams(params);
   // The system's class itself, not a copy under a name of ours: tools outside the program (screen
   // readers) know a tooltip by its class name.

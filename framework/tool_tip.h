@@ -38,7 +38,7 @@ class TToolTip : public TWinControl {
   bool CanFocus() const override { return false; }
 
  protected:
-  void CreateParams(TCreateParams& params) const override;
+  void CreateParams(platform::NativeWindowParams& params) const override;
   void CreateWnd() override;
 
  private:

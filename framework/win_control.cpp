@@ -13,7 +13,6 @@ namespace fw {
 
 using platform::LParam;
 using platform::Message;
-using platform::WParam;
 
 TWinControl::TWinControl(TComponent* owner) : TControl(owner) {}
 
@@ -69,7 +68,6 @@ void TWinControl::DestroyHandle() {
   platform::DestroyNativeWindow(handle_);
   destroyingHandle_ = false;
   handle_ = nullptr;
-  mouseControl_ = nullptr;
 }
 
 void TWinControl::RecreateWnd() {
@@ -80,7 +78,7 @@ void TWinControl::RecreateWnd() {
   HandleNeeded();
 }
 
-void TWinControl::CreateParams(TCreateParams& params) const {
+void TWinControl::CreateParams(platform::NativeWindowParams& params) const {
   params.className = "TWinControl";
   params.classStyle = platform::kCsDblClks | platform::kCsHRedraw | platform::kCsVRedraw;
   params.background = platform::kColorBtnFace;
@@ -97,7 +95,7 @@ void TWinControl::CreateParams(TCreateParams& params) const {
   params.height = Height();
 }
 
-void TWinControl::AddSunkenEdge(TCreateParams& params) const {
+void TWinControl::AddSunkenEdge(platform::NativeWindowParams& params) const {
   if (Ctl3D() && platform::NewStyleControls()) {
     params.exStyle |= platform::kWsExClientEdge;
   } else {
@@ -106,7 +104,7 @@ void TWinControl::AddSunkenEdge(TCreateParams& params) const {
 }
 
 void TWinControl::CreateWnd() {
-  TCreateParams params;
+  platform::NativeWindowParams params;
   CreateParams(params);
   params.parent = Parent() != nullptr ? Parent()->handle_ : parentWindow_;
   if ((params.style & platform::kWsChild) != 0 && params.parent == nullptr) {
@@ -168,7 +166,7 @@ platform::Rect TWinControl::ClientRect() const {
   if (handle_ != nullptr) {
     return platform::NativeClientRect(handle_);
   }
-  TCreateParams params;
+  platform::NativeWindowParams params;
   CreateParams(params);
   const platform::Rect insets = platform::FrameInsets(params.style, params.exStyle);
   return platform::Rect{0, 0, std::max(0, Width() - insets.left - insets.right),
@@ -190,12 +188,18 @@ std::string TWinControl::GetText() const {
   return platform::WindowOfCallingThread(handle_) ? platform::NativeText(handle_) : text_;
 }
 
+void TWinControl::SetTextBuf(const std::string& text) {
+  Perform(platform::kWmSetText, 0, reinterpret_cast<LParam>(text.c_str()));
+}
+
 void TWinControl::WMSetText(Message& m) {
   if (handle_ != nullptr) {
     DefaultHandler(m);  // the window holds the text
     return;
   }
-  TControl::WMSetText(m);  // kept until the window is made
+  const char* text = reinterpret_cast<const char*>(m.lParam);
+  text_ = text != nullptr ? text : "";  // kept until the window is made
+  m.result = 1;
 }
 
 void TWinControl::WMDestroy(Message& m) {
@@ -228,7 +232,7 @@ void TWinControl::Ctl3DChanged() {
   RecreateWnd();
 }
 
-platform::WindowHandle TWinControl::HostWindow() const { return handle_; }
+platform::WindowHandle TWinControl::CarrierWindow() const { return handle_; }
 
 void TWinControl::Invalidate() { platform::InvalidateWindow(handle_); }
 
@@ -244,7 +248,6 @@ void TWinControl::HandleAttached(platform::WindowHandle window) { handle_ = wind
 
 void TWinControl::HandleDetached() {
   handle_ = nullptr;
-  mouseControl_ = nullptr;
   if (!destroyingHandle_) {
     WindowLost();  // the last thing done for the window: the control may go here
   }
@@ -258,9 +261,6 @@ void TWinControl::InsertControl(TControl* control) {
 }
 
 void TWinControl::RemoveControl(TControl* control) {
-  if (mouseControl_ == control) {
-    mouseControl_ = nullptr;
-  }
   controls_.erase(std::remove(controls_.begin(), controls_.end(), control), controls_.end());
   tabList_.erase(std::remove(tabList_.begin(), tabList_.end(), control), tabList_.end());
   Invalidate();

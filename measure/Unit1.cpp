@@ -24,8 +24,6 @@ void Place(fw::TControl& control, fw::TCustomForm& form, const ComponentDescript
 void MakeBevel(fw::TCustomForm& form, const ComponentDescription& d) {
   auto* bevel = new fw::TBevel(&form);
   Place(*bevel, form, d);
-  bevel->SetShape(d.bevelShape);
-  bevel->SetStyle(d.bevelStyle);
 }
 
 void MakeLabel(fw::TCustomForm& form, const ComponentDescription& d) {
@@ -146,7 +144,6 @@ TForm1::TForm1(fw::TComponent* owner, HostLink& host)
   const WindowDescription& d = MeasureWindowDescription();
   SetName(d.name);
   SetBounds(d.left, d.top, Width(), Height());  // the designed place; the first showing centres it
-  SetBorderStyle(d.borderStyle);
   SetCaption(d.caption);
   SetClientSize(d.clientWidth, d.clientHeight);
   SetColor(d.color);

@@ -10,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/bevel.h"
 #include "framework/font.h"
 #include "framework/form.h"
 
@@ -72,8 +71,6 @@ struct ComponentDescription {
   std::optional<fw::TFont> font = std::nullopt;  // empty: the window's
   int tabOrder = -1;                             // -1: none
   FieldValues field = {};                        // decimal spin edits
-  fw::TBevelShape bevelShape = fw::TBevelShape::bsBox;
-  fw::TBevelStyle bevelStyle = fw::TBevelStyle::bsLowered;
   std::int32_t storeTagInteger = 0;  // the settings store
   const char* storeTagString = "";
   std::vector<const char*> over = {};  // the tooltip and the menu: the controls they belong to
@@ -90,7 +87,7 @@ struct WindowDescription {
   int clientHeight;
   fw::TColor color;
   fw::TFont font;
-  fw::TFormBorderStyle borderStyle;
+  // The border is every form's, a tool window's (framework/form.h).
   fw::TFormStyle formStyle;
   fw::TPosition position;
   std::vector<ComponentDescription> components;  // in creation order: the order the settings
@@ -123,7 +120,6 @@ inline const WindowDescription& MeasureWindowDescription() {
       88,
       fw::clBtnFace,
       windowFont,
-      fw::TFormBorderStyle::bsToolWindow,
       fw::TFormStyle::fsStayOnTop,
       fw::TPosition::poScreenCenter,
       {

@@ -119,7 +119,7 @@ void MapScreenToClient(WindowHandle window, int& x, int& y);
 // client area, as a rectangle of insets: left, top, right and bottom thickness.
 Rect FrameInsets(std::uint32_t style, std::uint32_t exStyle);
 
-enum class ShowMode { kHide, kShow, kShowNoActivate };
+enum class ShowMode { kHide, kShow };
 void ShowNativeWindow(WindowHandle window, ShowMode mode);
 void EnableNativeWindow(WindowHandle window, bool enabled);
 void SetNativeStyle(WindowHandle window, std::uint32_t style, std::uint32_t exStyle);

@@ -727,7 +727,7 @@ void ShowNativeWindow(WindowHandle handle, ShowMode mode) {
     window->style |= kWsVisible;
     window->needsPaint = true;
   }
-  if (!window->child && mode == ShowMode::kShow && offscreen::EnabledWithAncestors(handle)) {
+  if (!window->child && offscreen::EnabledWithAncestors(handle)) {
     offscreen::SetActive(handle);
   }
   if ((window = Find(handle)) != nullptr && window->needsSize) {

@@ -528,19 +528,7 @@ void ShowNativeWindow(WindowHandle window, ShowMode mode) {
   if (window == nullptr) {
     return;
   }
-  int command = SW_HIDE;
-  switch (mode) {
-    case ShowMode::kHide:
-      command = SW_HIDE;
-      break;
-    case ShowMode::kShow:
-      command = SW_SHOW;
-      break;
-    case ShowMode::kShowNoActivate:
-      command = SW_SHOWNA;
-      break;
-  }
-  ShowWindow(Hwnd(window), command);
+  ShowWindow(Hwnd(window), mode == ShowMode::kShow ? SW_SHOW : SW_HIDE);
 }
 
 void EnableNativeWindow(WindowHandle window, bool enabled) {

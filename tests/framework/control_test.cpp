@@ -1,6 +1,6 @@
 // Controls on windows of the offscreen window system: the focus moving between windows in the
-// system's order, Tab offered to the form, the size a window reports, mouse input routed to child
-// controls without a window, and the control timer.
+// system's order, Tab offered to the form, the size a window reports, and the control timer.
+// (The mouse held by a control without a window: the arrow pair's tests.)
 
 #include <gtest/gtest.h>
 
@@ -145,67 +145,6 @@ TEST(Bounds, AResizedWindowReportsItsClientSizeInWmSize) {
   EXPECT_EQ(edit->ClientWidth(), 77);
   EXPECT_EQ(edit->ClientHeight(), 18);
   EXPECT_EQ(platform::NativeWindowRect(edit->HandleIfAllocated()), platform::RectOf(9, 20, 81, 22));
-}
-
-// A control without a window that logs its mouse input.
-class MouseProbe : public fw::TControl {
- public:
-  MouseProbe(TWinControl* parent, std::string name, std::vector<std::string>& log)
-      : TControl(nullptr), log_(log) {
-    SetName(std::move(name));
-    SetParent(parent);
-  }
-  void WndProc(platform::Message& m) override {
-    const int x = platform::SignedLowWord(static_cast<std::uintptr_t>(m.lParam));
-    const int y = platform::SignedHighWord(static_cast<std::uintptr_t>(m.lParam));
-    if (m.msg == platform::kWmLButtonDown)
-      log_.push_back(Name() + " down " + std::to_string(x) + "," + std::to_string(y));
-    if (m.msg == platform::kWmMouseMove)
-      log_.push_back(Name() + " move " + std::to_string(x) + "," + std::to_string(y));
-    if (m.msg == platform::kWmLButtonUp)
-      log_.push_back(Name() + " up " + std::to_string(x) + "," + std::to_string(y));
-    TControl::WndProc(m);
-  }
-
- private:
-  std::vector<std::string>& log_;
-};
-
-TEST(MouseRouting, APressHoldsTheMouseForItsControlUntilTheRelease) {
-  std::vector<std::string> log;
-  TWinControl form(nullptr);
-  auto* top = new MouseProbe(&form, "top", log);
-  auto* bottom = new MouseProbe(&form, "bottom", log);
-  top->SetBounds(10, 10, 20, 10);
-  bottom->SetBounds(10, 19, 20, 10);  // overlaps `top` by one row and lies above it
-  const platform::WindowHandle window = form.Handle();
-  offscreen::Mouse(platform::kWmLButtonDown, window, 15, 19, platform::kMkLButton);
-  EXPECT_EQ(platform::MouseCaptureWindow(), window);
-  offscreen::Mouse(platform::kWmMouseMove, window, 15, 12,
-                   platform::kMkLButton);  // over `top`, still bottom's
-  offscreen::Mouse(platform::kWmLButtonUp, window, 15, 12);
-  EXPECT_EQ(platform::MouseCaptureWindow(), nullptr);
-  offscreen::Mouse(platform::kWmMouseMove, window, 15, 12);  // released: now top's
-  offscreen::Mouse(platform::kWmMouseMove, window, 50, 50);  // over nothing
-  EXPECT_EQ(log, (std::vector<std::string>{"bottom down 5,0", "bottom move 5,-7", "bottom up 5,-7",
-                                           "top move 5,2"}));
-}
-
-TEST(MouseRouting, LosingTheCaptureCancelsThePress) {
-  struct Canceller : fw::TControl {
-    explicit Canceller(TWinControl* parent) : TControl(nullptr) { SetParent(parent); }
-    int cancels = 0;
-    void WndProc(platform::Message& m) override {
-      if (m.msg == platform::kWmCancelMode) ++cancels;
-      TControl::WndProc(m);
-    }
-  };
-  TWinControl form(nullptr);
-  auto* control = new Canceller(&form);
-  control->SetBounds(0, 0, 20, 20);
-  offscreen::Mouse(platform::kWmLButtonDown, form.Handle(), 5, 5, platform::kMkLButton);
-  platform::ReleaseMouse();
-  EXPECT_EQ(control->cancels, 1);
 }
 
 TEST(ControlTimer, TicksOnItsWindowsTimerUntilStopped) {

@@ -17,7 +17,7 @@ class MultilineEdit : public fw::TCustomEdit {
   MultilineEdit() : TCustomEdit(nullptr) {}
 
  protected:
-  void CreateParams(fw::TCreateParams& params) const override {
+  void CreateParams(platform::NativeWindowParams& params) const override {
     TCustomEdit::CreateParams(params);
     params.className = "TestMultilineEdit";
     params.style |= platform::kEsMultiline;

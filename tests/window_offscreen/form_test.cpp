@@ -197,7 +197,6 @@ TEST_F(FormTest, TabMovesTheFocusThroughTheTabStopsAndWraps) {
 
 TEST_F(FormTest, ToolWindowStaysOnTopWithoutSizingFrame) {
   auto* form = new TestForm(log);
-  form->SetBorderStyle(fw::TFormBorderStyle::bsToolWindow);
   form->SetFormStyle(fw::TFormStyle::fsStayOnTop);
   form->SetClientSize(191, 88);
   EXPECT_EQ(form->ClientWidth(), 191);
