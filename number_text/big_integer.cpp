@@ -61,6 +61,19 @@ BigInteger& BigInteger::Add(const BigInteger& other) {
   return *this;
 }
 
+BigInteger& BigInteger::Add(std::uint32_t addend) {
+  std::uint64_t carry = addend;
+  for (int i = 0; carry != 0; ++i) {
+    if (i == used_) {
+      Grow(used_ + 1);  // the new limb is zero
+    }
+    const std::uint64_t sum = std::uint64_t{limbs_[i]} + carry;
+    limbs_[i] = static_cast<std::uint32_t>(sum);
+    carry = sum >> 32;
+  }
+  return *this;
+}
+
 BigInteger& BigInteger::MultiplyByPowerOf2(int exponent) {
   if (used_ == 0) {
     return *this;

@@ -1,7 +1,8 @@
 #pragma once
 // A non-negative integer of up to kBits bits, with just what exact decimal conversion needs:
-// multiplication by small numbers, by powers of two and of five, and comparison. It lives on the
-// stack; a result that would not fit is a programming error and stops the process.
+// multiplication by small numbers, by powers of two and of five, addition and comparison. It
+// lives on the stack; a result that would not fit is a programming error and stops the process.
+// The largest are the decimal reader's (decimal_reading.cpp derives and checks its bound).
 
 #include <array>
 #include <cstdint>
@@ -10,7 +11,7 @@ namespace number_text {
 
 class BigInteger {
  public:
-  static constexpr int kBits = 1536;
+  static constexpr int kBits = 2688;
 
   explicit BigInteger(std::uint64_t value);
 
@@ -20,6 +21,7 @@ class BigInteger {
   BigInteger& MultiplyByPowerOf5(int exponent);   // exponent >= 0
   BigInteger& MultiplyByPowerOf10(int exponent);  // exponent >= 0
   BigInteger& Add(const BigInteger& other);
+  BigInteger& Add(std::uint32_t addend);
 
   friend int Compare(const BigInteger& a, const BigInteger& b);  // -1, 0 or 1
 

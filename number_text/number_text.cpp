@@ -1,7 +1,7 @@
 // Number text, both ways: writing (FormatGeneral, FormatText, IntegerText) and reading
 // (ParseDecimal, ParseInteger). One file on purpose: the reader must accept exactly what the
 // writer writes, in the same grammar, and the two are read and changed together; the exact
-// conversions they rest on are in exact_decimal.cpp and big_integer.cpp.
+// conversions they rest on are in exact_decimal.cpp, decimal_reading.cpp and big_integer.cpp.
 
 #include "number_text/number_text.h"
 
@@ -10,12 +10,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
-#include <limits>
-#include <system_error>
 
+#include "number_text/decimal_reading.h"
 #include "number_text/decimal_separator.h"
 #include "number_text/exact_decimal.h"
-#include "platform/floating_point.h"
 
 namespace number_text {
 namespace {
@@ -342,20 +340,8 @@ constexpr std::int64_t kSaturatedExponent = 1'000'000'000;
 // A decimal text that has passed the reading rule.
 struct DecimalSyntax {
   bool negative;
-  std::string_view unsignedNumber;  // mantissa and exponent, in the form std::from_chars reads
-  bool zeroMantissa;                // no nonzero mantissa digit, or no mantissa digit at all
-  std::int64_t leadingPower;        // the power of ten of the leading nonzero digit
+  DecimalDigits digits;
 };
-
-// The power of ten of the first nonzero digit in `integerDigits` "." `fractionDigits`.
-std::int64_t LeadingDigitPower(std::string_view integerDigits, std::string_view fractionDigits) {
-  const std::size_t integerLead = integerDigits.find_first_not_of('0');
-  if (integerLead != std::string_view::npos) {
-    return static_cast<std::int64_t>(integerDigits.size() - integerLead) - 1;
-  }
-  const std::size_t fractionLead = fractionDigits.find_first_not_of('0');
-  return -static_cast<std::int64_t>(fractionLead) - 1;
-}
 
 std::int64_t SaturatedExponent(std::string_view digits, bool negative) {
   std::int64_t exponent = 0;
@@ -368,7 +354,7 @@ std::int64_t SaturatedExponent(std::string_view digits, bool negative) {
 // Spaces, sign, digits, "." and digits, exponent, end: the whole reading rule.
 std::optional<DecimalSyntax> ScanDecimal(std::string_view text) {
   std::size_t pos = SkipSpaces(text, 0);
-  DecimalSyntax syntax{false, {}, true, 0};
+  DecimalSyntax syntax{false, {{}, {}, 0}};
   if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
     syntax.negative = text[pos] == '-';
     ++pos;
@@ -376,16 +362,14 @@ std::optional<DecimalSyntax> ScanDecimal(std::string_view text) {
   if (pos == text.size()) {
     return std::nullopt;  // empty, only spaces, or spaces and a sign
   }
-  const std::size_t numberStart = pos;
+  const std::size_t integerStart = pos;
   pos = SkipDigits(text, pos);
-  const std::string_view integerDigits = text.substr(numberStart, pos - numberStart);
-  std::string_view fractionDigits;
+  syntax.digits.integerDigits = text.substr(integerStart, pos - integerStart);
   if (pos < text.size() && text[pos] == '.') {
     const std::size_t fractionStart = ++pos;
     pos = SkipDigits(text, pos);
-    fractionDigits = text.substr(fractionStart, pos - fractionStart);
+    syntax.digits.fractionDigits = text.substr(fractionStart, pos - fractionStart);
   }
-  std::int64_t exponent = 0;
   if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
     ++pos;
     const bool negativeExponent = pos < text.size() && text[pos] == '-';
@@ -397,39 +381,13 @@ std::optional<DecimalSyntax> ScanDecimal(std::string_view text) {
     if (pos == exponentStart) {
       return std::nullopt;
     }
-    exponent = SaturatedExponent(text.substr(exponentStart, pos - exponentStart), negativeExponent);
+    syntax.digits.exponent =
+        SaturatedExponent(text.substr(exponentStart, pos - exponentStart), negativeExponent);
   }
   if (pos != text.size()) {
     return std::nullopt;
   }
-  syntax.unsignedNumber = text.substr(numberStart);
-  syntax.zeroMantissa = integerDigits.find_first_not_of('0') == std::string_view::npos &&
-                        fractionDigits.find_first_not_of('0') == std::string_view::npos;
-  if (!syntax.zeroMantissa) {
-    syntax.leadingPower = LeadingDigitPower(integerDigits, fractionDigits) + exponent;
-  }
   return syntax;
-}
-
-// The correctly rounded magnitude of a nonzero mantissa. A result beyond the double range,
-// which std::from_chars reports without a value, is an infinity when the number is too large
-// and zero when it is too small; the leading digit's power of ten tells which (too large means
-// at least 10^308, too small below 10^-323).
-// The conversion's fast path multiplies or divides in floating point, which is exact only at
-// 53-bit precision with rounding to nearest; the host may have set anything else.
-std::optional<double> ConvertMagnitude(const DecimalSyntax& syntax) {
-  const char* first = syntax.unsignedNumber.data();
-  const char* last = first + syntax.unsignedNumber.size();
-  double magnitude = 0;
-  const platform::ExactReadingScope exact;
-  const auto [end, error] = std::from_chars(first, last, magnitude, std::chars_format::general);
-  if (error == std::errc::result_out_of_range) {
-    return syntax.leadingPower > 0 ? std::numeric_limits<double>::infinity() : 0.0;
-  }
-  if (error != std::errc() || end != last) {
-    return std::nullopt;  // not expected for a text that passed ScanDecimal
-  }
-  return magnitude;
 }
 
 // Hexadecimal digits, at most eight significant ones, as 32 bits.
@@ -529,14 +487,9 @@ std::optional<double> ParseDecimal(std::string_view text) {
   if (!syntax) {
     return std::nullopt;
   }
-  std::optional<double> magnitude = 0.0;
-  if (!syntax->zeroMantissa) {
-    magnitude = ConvertMagnitude(*syntax);
-  }
-  if (!magnitude) {
-    return std::nullopt;
-  }
-  return syntax->negative ? -*magnitude : *magnitude;
+  // A zero mantissa reads as zero whatever its exponent, and "-" gives negative zero.
+  const double magnitude = NearestDouble(syntax->digits);
+  return syntax->negative ? -magnitude : magnitude;
 }
 
 std::optional<std::int32_t> ParseInteger(std::string_view text) {
