@@ -51,14 +51,8 @@ PointAnswer AskPoint(HostLink& host, std::int32_t image, std::int32_t index, std
   return *found != 0 && written ? PointAnswer::kDelivered : PointAnswer::kNotDelivered;
 }
 
-// The selection's distance in pixels and the image's width, or a failure code in `ratio`.
-struct Selection {
-  double ratio = kMeasureFailed;  // distance / width, or kMeasureFailed / kPointNotDelivered
-  double distance = 0;
-  std::int32_t width = 0;
-};
-
-Selection Failed(double code) { return Selection{code, 0, 0}; }
+// A failure, with its code (kMeasureFailed or kPointNotDelivered) in place of the ratio.
+Selection Failed(double code) { return Selection{0, 0, code}; }
 
 Selection MeasurePoints(HostLink& host) {
   const std::optional<std::int32_t> image =
@@ -111,13 +105,24 @@ Selection MeasurePoints(HostLink& host) {
   const long double squared = static_cast<long double>(Square(static_cast<std::int64_t>(x0) - x1)) +
                               static_cast<long double>(Square(static_cast<std::int64_t>(y0) - y1));
   const double distance = static_cast<double>(std::sqrt(squared));
-  return Selection{static_cast<double>(static_cast<long double>(distance) / width), distance,
-                   width};
+  return Selection{distance, width,
+                   static_cast<double>(static_cast<long double>(distance) / width)};
 }
 
 }  // namespace
 
 double MeasureSelection(HostLink& host) { return MeasurePoints(host).ratio; }
+
+std::optional<Selection> QuerySelection(HostLink& host) {
+  const Selection selection = MeasurePoints(host);
+  if (selection.ratio >= 0) {
+    return selection;
+  }
+  if (selection.ratio == kPointNotDelivered) {
+    ShowError("Please select two points over the image");
+  }
+  return std::nullopt;
+}
 
 long double RadiansPerDegree() {
   static const long double k = std::ldexp(static_cast<long double>(0x8EFA351294E9C8AEull), -69);
@@ -127,23 +132,20 @@ long double RadiansPerDegree() {
 std::optional<Measurement> MeasureLength(HostLink& host,
                                          const std::function<double()>& readFieldOfView,
                                          const std::function<double()>& readDistance) {
-  const Selection selection = MeasurePoints(host);
-  const double ratio = selection.ratio;
-  if (ratio >= 0) {
-    Measurement m;
-    m.pixels = selection.distance;
-    m.width = selection.width;
-    m.fieldOfView = readFieldOfView();
-    m.distance = readDistance();
-    const long double halfAngle = static_cast<long double>(m.fieldOfView) / 2;
-    const long double tangent = std::tan(halfAngle * RadiansPerDegree());
-    m.length = static_cast<double>(static_cast<long double>(m.distance) * ratio * tangent * 2);
-    return m;
+  const std::optional<Selection> selection = QuerySelection(host);
+  if (!selection) {
+    return std::nullopt;
   }
-  if (ratio == kPointNotDelivered) {
-    ShowError("Please select two points over the image");
-  }
-  return std::nullopt;
+  Measurement m;
+  m.pixels = selection->pixels;
+  m.width = selection->width;
+  m.fieldOfView = readFieldOfView();
+  m.distance = readDistance();
+  const long double halfAngle = static_cast<long double>(m.fieldOfView) / 2;
+  const long double tangent = std::tan(halfAngle * RadiansPerDegree());
+  m.length =
+      static_cast<double>(static_cast<long double>(m.distance) * selection->ratio * tangent * 2);
+  return m;
 }
 
 std::string ResultText(double length) { return "L = " + controls::FormatText("%.5g", {length}); }

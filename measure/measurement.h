@@ -25,6 +25,18 @@ inline constexpr double kPointNotDelivered = -2.0;  // the caller shows the mess
 // without writing it) gives kPointNotDelivered without a message.
 double MeasureSelection(HostLink& host);
 
+// What the host delivered for a measurement.
+struct Selection {
+  double pixels = 0;       // p: the two points' distance in pixels
+  std::int32_t width = 0;  // W: the image's width in pixels
+  double ratio = 0;        // p / W, as MeasureSelection returns it
+};
+
+// The host queries of the Calculate action, for every action that measures the marked points:
+// MeasureSelection, and after a point the host did not deliver the message Calculate shows for
+// it. Empty after any failure, whose message has then been shown.
+std::optional<Selection> QuerySelection(HostLink& host);
+
 // What a successful Calculate action worked from and found.
 struct Measurement {
   double pixels = 0;       // p: the two points' distance in pixels
