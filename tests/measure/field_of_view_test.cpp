@@ -84,6 +84,10 @@ INSTANTIATE_TEST_SUITE_P(
         // (2 · 100 · 5) = 1, so F is a right angle.
         LengthCase{"ThreeFourFiveRightAngle", 1000, {10, 20}, {13, 24}, 100, 1, "90"},
         // p = 2000 (1200 across, 1600 down) of W = 4000 at D = 25, K = 20: tan(F / 2) = 0.8.
+        // The user's guide's example: a wall 6 long at D = 10, its ends 1600 pixels apart on one
+        // row of a picture 4000 wide: tan(F / 2) = 0.75, as with a 24 mm lens on a full-frame
+        // sensor.
+        LengthCase{"WallOnOneRow", 4000, {1200, 1500}, {2800, 1500}, 10, 6, "73.739795291688"},
         LengthCase{"ThreeFourFiveDiagonal", 4000, {0, 0}, {1200, 1600}, 25, 20,
                    "77.3196165081802"},
         // The window's opening scene (p = 100 of W = 1000, D = 15.5): an object 1.3 long gives
@@ -284,6 +288,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The opening scene's own result, L = 1.2999, at F = 45.5.
         RoundTripCase{"OpeningScene", 1000, {10, 20}, {110, 20}, 15.5, 1.2999},
         RoundTripCase{"ThreeFourFive", 1000, {10, 20}, {13, 24}, 100, 1},
+        RoundTripCase{"WallOnOneRow", 4000, {1200, 1500}, {2800, 1500}, 10, 6},
         RoundTripCase{"NearTheWidestAngle", 6000, {0, 0}, {5000, 0}, 2, 5.5},        // F 117.6
         RoundTripCase{"NearTheNarrowestAngle", 6000, {0, 0}, {0, 300}, 5000, 22},    // F 5.04
         RoundTripCase{"FarAndLong", 8000, {100, 200}, {4100, 3200}, 9999.5, 4321.7},  // F 38.1
@@ -317,6 +322,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // A 35 mm-equivalent 50 mm lens: tan(F / 2) = 36 / 100.
         LensCase{"Standard", 50, 36, "39.5977527090499"},
+        // The same angle as the wall of the known length's example.
         LensCase{"WideAngle", 24, 36, "73.739795291688"},
         // tan(F / 2) = 1.
         LensCase{"RightAngle", 18, 36, "90"},
