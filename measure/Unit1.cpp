@@ -3,6 +3,8 @@
 #include <string>
 
 #include "controls/spindoub_description.h"
+#include "measure/field_of_view.h"
+#include "measure/field_of_view_dialog.h"
 #include "measure/measurement.h"
 #include "measure/result_details.h"
 #include "measure/window_description.h"
@@ -91,12 +93,12 @@ void MakeToolTip(fw::TCustomForm& form, const ComponentDescription& d) {
   }
 }
 
-// Its items start disabled: there is nothing to copy before the first result.
+// The copy items start disabled: there is nothing to copy before the first result.
 void MakePopupMenu(fw::TCustomForm& form, const ComponentDescription& d) {
   auto* menu = new fw::TPopupMenu(&form);
   menu->SetName(d.name);
   for (const MenuItemDescription& item : d.items) {
-    menu->Add(item.name, item.caption).enabled = false;
+    menu->Add(item.name, item.caption).enabled = item.enabledAtStart;
   }
   for (const char* name : d.over) {
     if (fw::TControl* control = Control(form, name)) {
@@ -173,6 +175,12 @@ TForm1::TForm1(fw::TComponent* owner, HostLink& host)
   ResultMenu->Find("CopyDetails")->OnClick = [this](fw::TObject* sender) {
     CopyDetailsClick(sender);
   };
+  ResultMenu->Find("FieldOfViewFromLength")->OnClick = [this](fw::TObject* sender) {
+    FieldOfViewFromLengthClick(sender);
+  };
+  ResultMenu->Find("FieldOfViewFromLens")->OnClick = [this](fw::TObject* sender) {
+    FieldOfViewFromLensClick(sender);
+  };
 
   AfterConstruction();
 }
@@ -202,6 +210,35 @@ void TForm1::CopyDetailsClick(fw::TObject*) {
   if (result_) {
     Copy(ResultDetailsText(*result_));
   }
+}
+
+void TForm1::FieldOfViewFromLengthClick(fw::TObject*) {
+  ShowFieldOfViewDialog(kKnownLengthCaption, KnownLengthFields(), [this](TFieldOfViewDialog& d) {
+    return FieldOfViewFromLength(
+        host_, [this] { return edd->Value(); }, [&d] { return d.Field(0).Value(); });
+  });
+}
+
+void TForm1::FieldOfViewFromLensClick(fw::TObject*) {
+  ShowFieldOfViewDialog(kLensCaption, LensFields(), [](TFieldOfViewDialog& d) {
+    return FieldOfViewFromLens(d.Field(0).Value(), d.Field(1).Value());
+  });
+}
+
+void TForm1::ShowFieldOfViewDialog(const std::string& caption,
+                                   const std::vector<DialogField>& fields,
+                                   std::function<std::optional<double>(TFieldOfViewDialog&)> find) {
+  // The field is written from OK's click, inside the dialog's loop, while this window is
+  // certainly there; once the loop has ended this window may be going (a release request
+  // dispatched by the loop waits only for this handler), so nothing of it is touched after.
+  TFieldOfViewDialog dialog(caption, fields, Font(), [this, &find](TFieldOfViewDialog& d) {
+    const std::optional<double> found = find(d);
+    if (found) {
+      edfov->SetValue(*found);
+    }
+    return found.has_value();
+  });
+  dialog.ShowModal(*this);
 }
 
 void TForm1::Copy(const std::string& text) {

@@ -1,0 +1,82 @@
+#include "measure/field_of_view_dialog.h"
+
+#include <utility>
+
+#include "framework/label.h"
+
+namespace measure {
+namespace {
+
+// Pixels at 96 pixels per inch, as the measure window's.
+constexpr int kMargin = 8;
+constexpr int kFieldWidth = 161;
+constexpr int kFieldHeight = 22;
+constexpr int kLabelToField = 16;  // from a label's top to its field's
+constexpr int kRow = 44;           // from one label's top to the next
+constexpr int kButtonWidth = 77;
+constexpr int kButtonHeight = 25;
+constexpr int kButtonGap = kFieldWidth - 2 * kButtonWidth;
+
+}  // namespace
+
+std::vector<DialogField> KnownLengthFields() { return {{"Known length", 1, 0.5, 10000}}; }
+
+// The sensor starts full-frame, so that a 35 mm-equivalent focal length is taken as it is.
+std::vector<DialogField> LensFields() {
+  return {{"Focal length (mm)", 50, 1, 10000}, {"Sensor width (mm)", 36, 0.5, 1000}};
+}
+
+TFieldOfViewDialog::TFieldOfViewDialog(const std::string& caption,
+                                       const std::vector<DialogField>& fields,
+                                       const fw::TFont& font, Find find)
+    : fw::TForm(nullptr, kFieldOfViewDialogClass), find_(std::move(find)) {
+  SetCaption(caption);
+  SetFont(font);
+  SetColor(fw::clBtnFace);
+  // Above the measure window, which stays on top.
+  SetFormStyle(fw::TFormStyle::fsStayOnTop);
+  int top = kMargin;
+  for (const DialogField& f : fields) {
+    // Created in this order, the label lies just before its field.
+    auto* label = new fw::TLabel(this);
+    label->SetParent(this);
+    label->SetBounds(kMargin, top, kFieldWidth, 13);
+    label->SetCaption(f.label);
+    auto* field = new controls::TDoubSpin(this);
+    field->SetParent(this);
+    field->SetBounds(kMargin, top + kLabelToField, kFieldWidth, kFieldHeight);
+    // The stored properties' order: the value comes last, formatted and clamped by the rest.
+    field->SetIncrement(f.increment);
+    field->SetPrecision(15);
+    field->SetMaxValue(f.maxValue);
+    field->SetErrValue(f.start);
+    field->SetTabOrder(static_cast<int>(fields_.size()));
+    field->SetValue(f.start);
+    fields_.push_back(field);
+    top += kRow;
+  }
+  const int buttonsTop = top + 2;
+  OkButton = new fw::TButton(this);
+  OkButton->SetParent(this);
+  OkButton->SetBounds(kMargin, buttonsTop, kButtonWidth, kButtonHeight);
+  OkButton->SetCaption("OK");
+  OkButton->SetDefault(true);
+  OkButton->OnClick = [this](fw::TObject*) { OkClick(); };
+  CancelButton = new fw::TButton(this);
+  CancelButton->SetParent(this);
+  CancelButton->SetBounds(kMargin + kButtonWidth + kButtonGap, buttonsTop, kButtonWidth,
+                          kButtonHeight);
+  CancelButton->SetCaption("Cancel");
+  CancelButton->SetCancel(true);
+  CancelButton->SetModalResult(fw::mrCancel);
+  SetClientSize(kMargin + kFieldWidth + kMargin, buttonsTop + kButtonHeight + kMargin);
+  AfterConstruction();
+}
+
+void TFieldOfViewDialog::OkClick() {
+  if (find_(*this)) {
+    SetModalResult(fw::mrOk);
+  }
+}
+
+}  // namespace measure
