@@ -651,7 +651,7 @@ class Runner {
       items = PluginWindow::Find().RightClick(PluginWindow::OnTheResult(), item);
     }
     const bool copied =
-        !throughout && items.size() == 2 && items[static_cast<std::size_t>(item)].enabled;
+        !throughout && items.size() == 4 && items[static_cast<std::size_t>(item)].enabled;
     expect.clipboard = !copied ? before : item == 0 ? o.label.substr(4) : o.label;
     expect.clipboardStart = copied && item == 1;
     return std::string(item == 0 ? "Copy result" : "Copy details") +

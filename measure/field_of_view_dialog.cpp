@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "framework/label.h"
+#include "platform/window.h"
 
 namespace measure {
 namespace {
@@ -76,7 +77,11 @@ TFieldOfViewDialog::TFieldOfViewDialog(const std::string& caption,
 void TFieldOfViewDialog::OkClick() {
   if (find_(*this)) {
     SetModalResult(fw::mrOk);
+    return;
   }
+  // The error box handed the activation to its owner, the host's window: the dialog takes it
+  // back, with the focus where it was, for the user to correct the value.
+  platform::BringNativeWindowToFront(HandleIfAllocated());
 }
 
 }  // namespace measure
