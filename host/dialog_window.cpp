@@ -14,8 +14,8 @@ struct Steps {
   bool running = false;
 };
 Steps* current = nullptr;
-constexpr UINT kTick = 100;        // milliseconds
-constexpr int kIdleTicks = 50;     // a dialog the steps left up is closed after this many
+constexpr UINT kTick = 100;     // milliseconds
+constexpr int kIdleTicks = 50;  // a dialog the steps left up is closed after this many
 
 void CALLBACK Step(HWND, UINT, UINT_PTR, DWORD) {
   if (current == nullptr || current->running) {

@@ -12,11 +12,11 @@
 namespace host {
 
 enum class LoopKind {
-  kBox,         // the error box of Calculate with no image open
-  kMenu,        // the result's copy menu
-  kFieldMenu,   // the distance field's own context menu
-  kMove,        // moving the window by its caption
-  kSystemMenu,  // the window's system menu
+  kBox,           // the error box of Calculate with no image open
+  kMenu,          // the result's copy menu
+  kFieldMenu,     // the distance field's own context menu
+  kMove,          // moving the window by its caption
+  kSystemMenu,    // the window's system menu
   kLengthDialog,  // the dialog that finds the field of view from a known length
   kLensDialog,    // the dialog that finds it from the lens
 };

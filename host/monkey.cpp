@@ -559,9 +559,9 @@ class Runner {
   // The host finalises and unloads the plug-in, or does one of the two, from a timer that one of
   // the plug-in's modal loops dispatches.
   std::string InsideLoop(Expectation& expect) {
-    static const std::vector<LoopKind> kinds = {LoopKind::kBox, LoopKind::kMenu,
-                                                LoopKind::kFieldMenu, LoopKind::kMove,
-                                                LoopKind::kSystemMenu};
+    static const std::vector<LoopKind> kinds = {
+        LoopKind::kBox,        LoopKind::kMenu,         LoopKind::kFieldMenu, LoopKind::kMove,
+        LoopKind::kSystemMenu, LoopKind::kLengthDialog, LoopKind::kLensDialog};
     const LoopKind kind = Pick(kinds);
     const int steps = Uniform(0, 2);
     static const char* const kSteps[] = {"finalize and unload", "unload", "finalize"};

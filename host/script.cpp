@@ -104,8 +104,10 @@ class Runner {
             [this](const ErrorBox& box) { ReportBox(out_, box, session_.MainWindowHandle()); },
             &out, fpu) {}
 
-  // False after a command that failed (it has said why).
-  bool Run(const std::string& line) {
+  // False after a command that failed (it has said why). A command run from inside one of the
+  // plug-in's loops runs under the plug-in's floating-point environment, not the host's: the
+  // check after it (`checkEnvironment`) is left to the command that opened the loop.
+  bool Run(const std::string& line, bool checkEnvironment = true) {
     const std::vector<std::string> words = Words(line);
     if (words.empty() || words[0][0] == '#') {
       return true;
@@ -113,7 +115,9 @@ class Runner {
     const std::string& command = words[0];
     out_ << "> " << line.substr(line.find_first_not_of(" \t")) << '\n';
     const bool ok = Dispatch(command, words, line);
-    session_.CheckEnvironment(command.c_str());
+    if (checkEnvironment) {
+      session_.CheckEnvironment(command.c_str());
+    }
     out_.flush();
     return ok;
   }
@@ -253,7 +257,7 @@ class Runner {
       if (!NeedWindow(window)) return false;
       std::vector<std::function<void()>> steps;
       for (const std::string& step : SemicolonList(Rest(line, 2))) {
-        steps.push_back([this, step] { Run(step); });
+        steps.push_back([this, step] { Run(step, false); });
       }
       const std::size_t ran = RunInDialog(
           window, words[1] == "length" ? DialogKind::kKnownLength : DialogKind::kLens, steps);

@@ -79,8 +79,8 @@ TEST_F(DialogTest, TheKnownLengthDialogIsAToolWindowOverTheMeasureWindowThatAScr
                         labelBeforeField = Text(GetWindow(seen.Field(0), GW_HWNDPREV));
                         GetWindowRect(seen.Handle(), &rect);
                         exStyle = GetWindowLongPtrA(seen.Handle(), GWL_EXSTYLE);
-                        auto handle = reinterpret_cast<HFONT>(
-                            SendMessageA(seen.Field(0), WM_GETFONT, 0, 0));
+                        auto handle =
+                            reinterpret_cast<HFONT>(SendMessageA(seen.Field(0), WM_GETFONT, 0, 0));
                         GetObjectA(handle, sizeof font, &font);
                       },
                       Key(VK_ESCAPE)}),
@@ -122,8 +122,8 @@ TEST_F(DialogTest, TheWorkedExamplesAndTheRoundTrip) {
     HWND f = GetFocus();
     focus.push_back(host::ClassNameOf(f) == "TButton" ? Text(f) : host::ClassNameOf(f));
   };
-  EXPECT_EQ(InDialog(DialogKind::kKnownLength, {Key(VK_TAB), note, Key(VK_TAB), note,
-                                                Key(VK_TAB), note, Key(VK_RETURN)}),
+  EXPECT_EQ(InDialog(DialogKind::kKnownLength,
+                     {Key(VK_TAB), note, Key(VK_TAB), note, Key(VK_TAB), note, Key(VK_RETURN)}),
             7u);
   EXPECT_EQ(FieldOfView(), "90");
   EXPECT_EQ(focus, (std::vector<std::string>{"OK", "Cancel", "TDoubSpin"}));
@@ -155,12 +155,18 @@ TEST_F(DialogTest, EveryRefusalIsShownAndTheDialogStays) {
   const Case cases[] = {
       {"no image", DialogKind::kKnownLength, [this] { scene.imageOpen = false; }, nothing,
        "No images opened inside Velicore"},
-      {"one point", DialogKind::kKnownLength, [this] { scene.points = {{10, 20}}; }, nothing,
-       "Select two points over the image"},
+      {"one point", DialogKind::kKnownLength,
+       [this] {
+         scene.points = {{10, 20}};
+       },
+       nothing, "Select two points over the image"},
       {"a point not delivered", DialogKind::kKnownLength, [this] { scene.failingPoint = 1; },
        nothing, "Please select two points over the image"},
       {"points coincide", DialogKind::kKnownLength,
-       [this] { scene.points = {{10, 20}, {10, 20}}; }, nothing, "The two points coincide"},
+       [this] {
+         scene.points = {{10, 20}, {10, 20}};
+       },
+       nothing, "The two points coincide"},
       {"distance 0", DialogKind::kKnownLength,
        [this] { PluginWindow::Type(window.DistanceField(), "0"); }, nothing,
        "Enter a distance greater than 0"},
@@ -185,12 +191,13 @@ TEST_F(DialogTest, EveryRefusalIsShownAndTheDialogStays) {
     const std::size_t before = session.Boxes().size();
     bool stayed = false;
     // Escape ends it: a last step would run only in a dialog still up.
-    const std::size_t ran = InDialog(c.kind, {c.typed, Key(VK_RETURN),
-                      [&stayed] {
-                        const DialogWindow dialog = DialogWindow::Find();
-                        stayed = dialog.Exists() && GetActiveWindow() == dialog.Handle();
-                      },
-                      Key(VK_ESCAPE), [] {}});
+    const std::size_t ran =
+        InDialog(c.kind, {c.typed, Key(VK_RETURN),
+                          [&stayed] {
+                            const DialogWindow dialog = DialogWindow::Find();
+                            stayed = dialog.Exists() && GetActiveWindow() == dialog.Handle();
+                          },
+                          Key(VK_ESCAPE), [] {}});
     ASSERT_EQ(session.Boxes().size(), before + 1);
     EXPECT_EQ(session.Boxes().back().seen.text, c.message);
     EXPECT_TRUE(stayed) << "up and active again, for the user to correct the value";
@@ -223,8 +230,7 @@ TEST_F(DialogTest, CancelEscapeAndTheCloseBoxChangeNothing) {
 // The user closes the measure window while a dialog is up: the dialog goes with it, nothing is
 // written to the field, and the window comes back as it was at the next activation.
 TEST_F(DialogTest, ClosingTheMeasureWindowTakesTheDialogWithIt) {
-  EXPECT_EQ(InDialog(DialogKind::kLens, {TypeInto(0, "24"), [this] { window.Close(); },
-                                         [] {}}),
+  EXPECT_EQ(InDialog(DialogKind::kLens, {TypeInto(0, "24"), [this] { window.Close(); }, [] {}}),
             2u);
   EXPECT_FALSE(window.Visible());
   EXPECT_FALSE(DialogWindow::Find().Exists());
