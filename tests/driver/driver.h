@@ -16,7 +16,7 @@
 //
 // Test code only: the driver never links into the DLL.
 
-#include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -90,7 +90,6 @@ class InModalLoop {
   std::vector<std::function<void()>> steps_;
   std::size_t ran_ = 0;
   InModalLoop* outer_ = nullptr;
-  std::uintptr_t timer_ = 0;
 };
 
 // ---- Looking at windows

@@ -155,6 +155,7 @@ struct ModalSteps {
     running = false;
   }
   static inline bool running = false;  // a step that pumps messages meets the next tick
+  static inline UINT_PTR timer = 0;    // the outermost InModalLoop's
 };
 
 bool InModalLoop::Next() {
@@ -168,12 +169,16 @@ bool InModalLoop::Next() {
 
 InModalLoop::InModalLoop(std::vector<std::function<void()>> steps)
     : steps_(std::move(steps)), outer_(std::exchange(ModalSteps::Current(), this)) {
-  timer_ = SetTimer(nullptr, 0, ModalSteps::kPeriodMs, ModalSteps::Tick);
+  if (outer_ == nullptr) {
+    ModalSteps::timer = SetTimer(nullptr, 0, ModalSteps::kPeriodMs, ModalSteps::Tick);
+  }
 }
 
 InModalLoop::~InModalLoop() {
-  KillTimer(nullptr, timer_);
   ModalSteps::Current() = outer_;
+  if (outer_ == nullptr) {
+    KillTimer(nullptr, ModalSteps::timer);
+  }
 }
 
 }  // namespace drive

@@ -41,7 +41,7 @@ class DialogTest : public PluginTest {
   std::size_t InDialog(DialogKind kind, std::vector<std::function<void()>> steps) {
     return host::RunInDialog(window, kind, std::move(steps));
   }
-  static std::function<void()> TypeInto(std::size_t field, std::string text) {
+  static std::function<void()> TypeInto(std::size_t field, const std::string& text) {
     return [field, text] { PluginWindow::Type(DialogWindow::Find().Field(field), text); };
   }
   static std::function<void()> Key(WORD key, unsigned modifiers = host::kNoModifier) {

@@ -79,7 +79,7 @@ class FieldOfViewDialogTest : public ::testing::Test {
     return nullptr;
   }
 
-  static Step TypeInto(std::size_t field, std::string text) {
+  static Step TypeInto(std::size_t field, const std::string& text) {
     return [field, text](TFieldOfViewDialog& d) {
       d.Field(field).SetFocus();
       d.Field(field).SelectAll();
