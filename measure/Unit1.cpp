@@ -213,32 +213,46 @@ void TForm1::CopyDetailsClick(fw::TObject*) {
 }
 
 void TForm1::FieldOfViewFromLengthClick(fw::TObject*) {
-  ShowFieldOfViewDialog(kKnownLengthCaption, KnownLengthFields(), [this](TFieldOfViewDialog& d) {
-    return FieldOfViewFromLength(
-        host_, [this] { return edd->Value(); }, [&d] { return d.Field(0).Value(); });
-  });
+  // The known length is in the unit of the distance, up to the distance's own maximum.
+  static constexpr DialogDescription kDialog{"Field of view from a known length",
+                                             1,
+                                             {{{"Known length", 1, 0.5, 10000}}},
+                                             &TForm1::FindFromKnownLength};
+  ShowFieldOfViewDialog(kDialog);
 }
 
 void TForm1::FieldOfViewFromLensClick(fw::TObject*) {
-  ShowFieldOfViewDialog(kLensCaption, LensFields(), [](TFieldOfViewDialog& d) {
-    return FieldOfViewFromLens(d.Field(0).Value(), d.Field(1).Value());
-  });
+  // The sensor starts full-frame, so that a 35 mm-equivalent focal length is taken as it is.
+  static constexpr DialogDescription kDialog{
+      "Field of view from the lens",
+      2,
+      {{{"Focal length (mm)", 50, 1, 10000}, {"Sensor width (mm)", 36, 0.5, 1000}}},
+      &TForm1::FindFromLens};
+  ShowFieldOfViewDialog(kDialog);
 }
 
-void TForm1::ShowFieldOfViewDialog(const std::string& caption,
-                                   const std::vector<DialogField>& fields,
-                                   std::function<std::optional<double>(TFieldOfViewDialog&)> find) {
+void TForm1::ShowFieldOfViewDialog(const DialogDescription& d) {
   // The field is written from OK's click, inside the dialog's loop, while this window is
   // certainly there; once the loop has ended this window may be going (a release request
   // dispatched by the loop waits only for this handler), so nothing of it is touched after.
-  TFieldOfViewDialog dialog(caption, fields, Font(), [this, &find](TFieldOfViewDialog& d) {
-    const std::optional<double> found = find(d);
-    if (found) {
-      edfov->SetValue(*found);
-    }
-    return found.has_value();
-  });
+  TFieldOfViewDialog dialog(d, Font(), *this);
   dialog.ShowModal(*this);
+}
+
+bool TForm1::FindFromKnownLength(TFieldOfViewDialog& dialog) {
+  return WriteFieldOfView(FieldOfViewFromLength(
+      host_, [this] { return edd->Value(); }, [&dialog] { return dialog.Field(0).Value(); }));
+}
+
+bool TForm1::FindFromLens(TFieldOfViewDialog& dialog) {
+  return WriteFieldOfView(FieldOfViewFromLens(dialog.Field(0).Value(), dialog.Field(1).Value()));
+}
+
+bool TForm1::WriteFieldOfView(std::optional<double> found) {
+  if (found) {
+    edfov->SetValue(*found);
+  }
+  return found.has_value();
 }
 
 void TForm1::Copy(const std::string& text) {

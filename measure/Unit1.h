@@ -5,10 +5,7 @@
 // result, a tooltip tells the details of the result shown and a context menu copies it and opens
 // the dialogs that find the field of view.
 
-#include <functional>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "controls/spindoub.h"
 #include "framework/bevel.h"
@@ -62,8 +59,12 @@ class TForm1 : public fw::TForm {
 
  private:
   void Copy(const std::string& text);
-  void ShowFieldOfViewDialog(const std::string& caption, const std::vector<DialogField>& fields,
-                             std::function<std::optional<double>(TFieldOfViewDialog&)> find);
+  void ShowFieldOfViewDialog(const DialogDescription& d);
+  // OK of the dialogs: the field of view from the dialog's fields, written to edfov; false after
+  // a failure, whose message has been shown.
+  bool FindFromKnownLength(TFieldOfViewDialog& dialog);
+  bool FindFromLens(TFieldOfViewDialog& dialog);
+  bool WriteFieldOfView(std::optional<double> found);
 
   HostLink& host_;
   std::optional<Measurement> result_;  // the result shown; none before the first

@@ -1,8 +1,7 @@
 #include "measure/field_of_view_dialog.h"
 
-#include <utility>
-
 #include "framework/label.h"
+#include "measure/Unit1.h"
 #include "platform/window.h"
 
 namespace measure {
@@ -20,24 +19,17 @@ constexpr int kButtonGap = kFieldWidth - 2 * kButtonWidth;
 
 }  // namespace
 
-std::vector<DialogField> KnownLengthFields() { return {{"Known length", 1, 0.5, 10000}}; }
-
-// The sensor starts full-frame, so that a 35 mm-equivalent focal length is taken as it is.
-std::vector<DialogField> LensFields() {
-  return {{"Focal length (mm)", 50, 1, 10000}, {"Sensor width (mm)", 36, 0.5, 1000}};
-}
-
-TFieldOfViewDialog::TFieldOfViewDialog(const std::string& caption,
-                                       const std::vector<DialogField>& fields,
-                                       const fw::TFont& font, Find find)
-    : fw::TForm(nullptr, kFieldOfViewDialogClass), find_(std::move(find)) {
-  SetCaption(caption);
+TFieldOfViewDialog::TFieldOfViewDialog(const DialogDescription& d, const fw::TFont& font,
+                                       TForm1& form)
+    : fw::TForm(nullptr, kFieldOfViewDialogClass), form_(form), find_(d.find) {
+  SetCaption(d.caption);
   SetFont(font);
   SetColor(fw::clBtnFace);
   // Above the measure window, which stays on top.
   SetFormStyle(fw::TFormStyle::fsStayOnTop);
   int top = kMargin;
-  for (const DialogField& f : fields) {
+  for (std::size_t i = 0; i < d.fieldCount; ++i) {
+    const DialogField& f = d.fields[i];
     // Created in this order, the label lies just before its field.
     auto* label = new fw::TLabel(this);
     label->SetParent(this);
@@ -51,9 +43,9 @@ TFieldOfViewDialog::TFieldOfViewDialog(const std::string& caption,
     field->SetPrecision(15);
     field->SetMaxValue(f.maxValue);
     field->SetErrValue(f.start);
-    field->SetTabOrder(static_cast<int>(fields_.size()));
+    field->SetTabOrder(static_cast<int>(i));
     field->SetValue(f.start);
-    fields_.push_back(field);
+    fields_[i] = field;
     top += kRow;
   }
   const int buttonsTop = top + 2;
@@ -75,7 +67,7 @@ TFieldOfViewDialog::TFieldOfViewDialog(const std::string& caption,
 }
 
 void TFieldOfViewDialog::OkClick() {
-  if (find_(*this)) {
+  if ((form_.*find_)(*this)) {
     SetModalResult(fw::mrOk);
     return;
   }

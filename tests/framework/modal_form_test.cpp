@@ -5,6 +5,9 @@
 // the form takes going nowhere.
 
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 #include <memory>
 #include <ostream>
@@ -240,5 +243,17 @@ TEST_F(ModalFormTest, TheOwnerDestroyedEndsTheShowingAsCancelled) {
   EXPECT_EQ(inside.Ran(), 1u);
   EXPECT_FALSE(platform::NativeWindowVisible(dialog->HandleIfAllocated()));
 }
+
+#ifdef _WIN32
+// A WM_QUIT that the modal loop takes ends the showing as cancelled and is posted again, for the
+// loop outside it (the host's) to end on.
+TEST_F(ModalFormTest, AQuitMessageEndsTheShowingAndIsPostedAgain) {
+  EXPECT_EQ(ShowWith({[] { PostQuitMessage(7); }}), mrCancel);
+  MSG msg{};
+  ASSERT_TRUE(PeekMessageA(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, 7u);
+  EXPECT_FALSE(platform::NativeWindowVisible(dialog->HandleIfAllocated()));
+}
+#endif
 
 }  // namespace
