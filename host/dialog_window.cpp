@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "host/main_window.h"
 #include "measure/field_of_view_dialog.h"
 
 namespace host {
@@ -16,6 +17,7 @@ struct Steps {
 Steps* current = nullptr;
 constexpr UINT kTick = 100;     // milliseconds
 constexpr int kIdleTicks = 50;  // a dialog the steps left up is closed after this many
+constexpr unsigned kSettleMs = 300;  // after a dialog, for the activation to come back
 
 void CALLBACK Step(HWND, UINT, UINT_PTR, DWORD) {
   if (current == nullptr || current->running) {
@@ -85,6 +87,9 @@ std::size_t RunInDialog(const PluginWindow& window, DialogKind kind,
   window.RightClick(PluginWindow::OnTheResult(), MenuItemOf(kind));
   KillTimer(nullptr, timer);
   current = outer;
+  // The activation going back to the measure window reaches Wine from the X server a moment
+  // later; a menu opened before it arrives is cancelled by it. A user's next click comes later.
+  PumpMessagesFor(kSettleMs);
   return here.ran;
 }
 
