@@ -7,15 +7,15 @@
 namespace measure {
 namespace {
 
-// Pixels at 96 pixels per inch, as the measure window's.
+// Pixels at 96 pixels per inch, as the measure window's. The width is the longer caption's.
 constexpr int kMargin = 8;
-constexpr int kFieldWidth = 161;
+constexpr int kFieldWidth = 205;
 constexpr int kFieldHeight = 22;
 constexpr int kLabelToField = 16;  // from a label's top to its field's
 constexpr int kRow = 44;           // from one label's top to the next
 constexpr int kButtonWidth = 77;
 constexpr int kButtonHeight = 25;
-constexpr int kButtonGap = kFieldWidth - 2 * kButtonWidth;
+constexpr int kButtonGap = 6;
 
 }  // namespace
 
@@ -51,13 +51,15 @@ TFieldOfViewDialog::TFieldOfViewDialog(const DialogDescription& d, const fw::TFo
   const int buttonsTop = top + 2;
   OkButton = new fw::TButton(this);
   OkButton->SetParent(this);
-  OkButton->SetBounds(kMargin, buttonsTop, kButtonWidth, kButtonHeight);
+  // The buttons at the right, OK first.
+  constexpr int kOkLeft = kMargin + kFieldWidth - 2 * kButtonWidth - kButtonGap;
+  OkButton->SetBounds(kOkLeft, buttonsTop, kButtonWidth, kButtonHeight);
   OkButton->SetCaption("OK");
   OkButton->SetDefault(true);
   OkButton->OnClick = [this](fw::TObject*) { OkClick(); };
   CancelButton = new fw::TButton(this);
   CancelButton->SetParent(this);
-  CancelButton->SetBounds(kMargin + kButtonWidth + kButtonGap, buttonsTop, kButtonWidth,
+  CancelButton->SetBounds(kOkLeft + kButtonWidth + kButtonGap, buttonsTop, kButtonWidth,
                           kButtonHeight);
   CancelButton->SetCaption("Cancel");
   CancelButton->SetCancel(true);
