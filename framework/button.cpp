@@ -15,7 +15,19 @@ void TButton::CreateParams(platform::NativeWindowParams& params) const {
   TWinControl::CreateParams(params);
   params.className = "TButton";
   params.baseClass = "BUTTON";
-  params.style |= platform::kBsPushButton;
+  params.style |= default_ ? platform::kBsDefPushButton : platform::kBsPushButton;
+}
+
+void TButton::Click() {
+  if (modalResult_ != mrNone) {
+    for (TWinControl* parent = Parent(); parent != nullptr; parent = parent->Parent()) {
+      if (auto* form = parent->As<TCustomForm>()) {
+        form->SetModalResult(modalResult_);
+        break;
+      }
+    }
+  }
+  TWinControl::Click();
 }
 
 void TButton::CNCommand(platform::Message& m) {

@@ -294,12 +294,12 @@ class TWinControl : public TControl, private platform::MessageTarget {
   virtual void WMEndSession(platform::Message& message) { DefaultHandler(message); }
   virtual void CMRelease(platform::Message& message) { DefaultHandler(message); }
 
-  // The hook WMKeyDown calls for every key but a Tab the form took (the base raises OnKeyDown);
+  // The hook WMKeyDown calls for every key but one the form took (the base raises OnKeyDown);
   // clearing `key` (0) consumes it.
   virtual void KeyDown(unsigned& key, TShiftState shift);
-  // Offered the Tab key (with the shift state) before the control's own key handling; true takes
-  // it (the Tab character that follows is then dropped too). By default the parent is asked, so a
-  // form can move the focus on Tab.
+  // Offered Tab, Return and Escape (with the shift state) before the control's own key handling;
+  // true takes the key (the character that follows it is then dropped too). By default the parent
+  // is asked, so a form can move the focus on Tab and press its buttons (framework/form.h).
   virtual bool DialogKey(unsigned key, TShiftState shift);
   // Lays out what the control holds after its size changed, with or without a window.
   virtual void Resize() {}
@@ -341,7 +341,7 @@ class TWinControl : public TControl, private platform::MessageTarget {
   bool ownClass_ = false;
   bool tabStop_ = false;
   bool destroyingHandle_ = false;  // DestroyHandle is taking the window away
-  char droppedChar_ = 0;           // the character of a key taken by DialogKey
+  char droppedChar_ = 0;           // the character of a key offered to or taken by DialogKey
 };
 
 }  // namespace fw

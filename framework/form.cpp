@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "framework/application.h"
+#include "framework/button.h"
 #include "framework/control_tree.h"
 #include "platform/screen.h"
 #include "platform/window_styles.h"
@@ -20,6 +21,15 @@ constexpr unsigned kWaInactive = 0;
 // The first of the forms whose release request came while a handler was running below it; each
 // names the next.
 TCustomForm* firstWaiting = nullptr;
+// The innermost modal showing; each names the next outer one.
+TCustomForm* innermostModal = nullptr;
+
+// Where an edge of a window `size` long goes: centred on the owner's span, then inside [low, high)
+// as far as it fits, its low edge kept inside when it is longer.
+int PlaceSpan(int ownerLow, int ownerHigh, int size, int low, int high) {
+  const int centred = ownerLow + (ownerHigh - ownerLow - size) / 2;
+  return std::max(low, std::min(centred, high - size));
+}
 
 // Whether `control` is one of the controls inside `parent`, at any depth. Compares addresses
 // only, so a control that is gone already is simply not found.
@@ -29,6 +39,13 @@ bool HoldsWindowedControl(const TWinControl& parent, const TWinControl* control)
 
 }  // namespace
 
+platform::Rect PlaceOver(const platform::Rect& owner, int width, int height,
+                         const platform::Rect& workArea) {
+  return platform::RectOf(PlaceSpan(owner.left, owner.right, width, workArea.left, workArea.right),
+                          PlaceSpan(owner.top, owner.bottom, height, workArea.top, workArea.bottom),
+                          width, height);
+}
+
 TCustomForm::TCustomForm(TComponent* owner, std::string windowClassName)
     : TWinControl(owner), windowClassName_(std::move(windowClassName)) {
   SetVisible(false);
@@ -37,6 +54,7 @@ TCustomForm::TCustomForm(TComponent* owner, std::string windowClassName)
 
 TCustomForm::~TCustomForm() {
   BeforeDestruction();
+  EndModalShowingsOver();
   releasePending_ = false;  // the form is going: its window's end is no lost request
   for (TCustomForm** link = &firstWaiting; *link != nullptr; link = &(*link)->nextWaiting_) {
     if (*link == this) {
@@ -75,7 +93,8 @@ void TCustomForm::CreateParams(platform::NativeWindowParams& params) const {
 }
 
 void TCustomForm::CreateWnd() {
-  SetParentWindow(Application().OwnerWindow());
+  SetParentWindow(modalOwner_ != nullptr ? modalOwner_->HandleIfAllocated()
+                                         : Application().OwnerWindow());
   // The client size the form has now (worked out from the frame the styles give) is the one the
   // window must get, whatever the system makes of the outer size.
   const platform::Rect wanted = ClientRect();
@@ -133,6 +152,10 @@ void TCustomForm::FocusFirstControl() {
 }
 
 void TCustomForm::Close() {
+  if (modal_) {
+    modalResult_ = mrCancel;
+    return;
+  }
   TCloseAction action = TCloseAction::caHide;
   if (OnClose) {
     OnClose(this, action);
@@ -146,6 +169,66 @@ void TCustomForm::Close() {
     case TCloseAction::caFree:
       Release();
       break;
+  }
+}
+
+TModalResult TCustomForm::ShowModal(TCustomForm& owner) {
+  const platform::WindowHandle ownerWindow = owner.HandleIfAllocated();
+  if (modal_ || !platform::NativeWindowVisible(ownerWindow)) {
+    return mrCancel;
+  }
+  if (HandleAllocated() && ParentWindow() != ownerWindow) {
+    DestroyHandle();  // made for another owner
+  }
+  modal_ = true;
+  modalOwner_ = &owner;
+  modalResult_ = mrNone;
+  outerModal_ = std::exchange(innermostModal, this);
+  platform::EnableNativeWindow(ownerWindow, false);
+  const auto place = [this, ownerWindow] {
+    const platform::Rect r = PlaceOver(platform::NativeWindowRect(ownerWindow), Width(), Height(),
+                                       platform::WorkAreaOf(ownerWindow));
+    SetBounds(r.left, r.top, r.Width(), r.Height());
+  };
+  place();  // before the window is made, so that it is made there
+  HandleNeeded();
+  place();  // nothing to do unless the window's outer size came out otherwise
+  Show();
+
+  platform::RunModalLoop([this, ownerWindow] {
+    return modalResult_ != mrNone || !platform::NativeWindowVisible(HandleIfAllocated()) ||
+           !platform::NativeWindowVisible(ownerWindow);
+  });
+
+  const TModalResult result = modalResult_ != mrNone ? modalResult_ : mrCancel;
+  modalResult_ = result;
+  for (TCustomForm** link = &innermostModal; *link != nullptr; link = &(*link)->outerModal_) {
+    if (*link == this) {
+      *link = outerModal_;
+      break;
+    }
+  }
+  modal_ = false;
+  // The owner is enabled before the form hides, so that the system hands the activation back
+  // to it rather than to another program's window.
+  const bool ownerStays = modalOwner_ != nullptr && modalOwner_->HandleIfAllocated() == ownerWindow;
+  modalOwner_ = nullptr;
+  if (ownerStays) {
+    platform::EnableNativeWindow(ownerWindow, true);
+  }
+  Hide();
+  if (ownerStays && platform::NativeWindowVisible(ownerWindow)) {
+    platform::BringNativeWindowToFront(ownerWindow);
+  }
+  return result;
+}
+
+void TCustomForm::EndModalShowingsOver() {
+  for (TCustomForm* form = innermostModal; form != nullptr; form = form->outerModal_) {
+    if (form->modalOwner_ == this) {
+      form->modalOwner_ = nullptr;
+      form->modalResult_ = mrCancel;
+    }
   }
 }
 
@@ -250,6 +333,8 @@ void TCustomForm::CMRelease(Message&) {
     return;
   }
   if (HandlerDepth() > 1) {
+    // A modal showing over this form is the loop that dispatched the request, or lies below it.
+    EndModalShowingsOver();
     WaitForOutermostHandler();
     return;
   }
@@ -294,7 +379,37 @@ bool TCustomForm::DialogKey(unsigned key, TShiftState shift) {
     }
     return true;
   }
+  if ((shift & (ssCtrl | ssAlt)) == 0) {
+    if (TButton* button = DialogButton(key)) {
+      button->Click();
+      return true;
+    }
+  }
   return TWinControl::DialogKey(key, shift);
+}
+
+TButton* TCustomForm::DialogButton(unsigned key) const {
+  if (key != platform::kVkReturn && key != platform::kVkEscape) {
+    return nullptr;
+  }
+  const bool byDefault = key == platform::kVkReturn;
+  TControl* found = WalkControls(*this, [byDefault](TControl& control) {
+    const auto* button = control.As<TButton>();
+    return button != nullptr && (byDefault ? button->Default() : button->Cancel()) &&
+           button->Visible() && button->Enabled();
+  });
+  if (found == nullptr) {
+    return nullptr;
+  }
+  if (byDefault) {
+    // The button that has the focus is the one Return presses.
+    if (auto* focused = FocusedControl(); focused != nullptr && Contains(focused)) {
+      if (auto* button = focused->As<TButton>()) {
+        return button;
+      }
+    }
+  }
+  return found->As<TButton>();
 }
 
 }  // namespace fw

@@ -35,7 +35,18 @@
 // to 0) and gives the focus to the first control in tab order. Later showings keep the place.
 // Every Show brings the form to the front. While the form is active, Tab and Shift+Tab move the
 // focus through its tab stops; when it is activated again the control that had the focus last
-// gets it back.
+// gets it back. In a form with a default button (TButton::SetDefault), Return presses the button
+// that has the focus, or else the default one; in a form with a cancel button, Escape presses
+// that. The character the key types after it goes nowhere.
+//
+// Showing modally (ShowModal): the form's window is owned by another form's, which is disabled
+// while the form is up; the form is placed centred over its owner and within the owner's work
+// area, and a modal loop (platform::RunModalLoop) dispatches the thread's messages until the
+// form's ModalResult is set (a button with a ModalResult pressed, Close, the close box) or until
+// the showing cannot go on: the form's window is hidden or gone, or its owner is hidden, closed,
+// destroyed or its release request arrives. Those end it as mrCancel. A WM_QUIT ends it too and
+// is left for the loop outside. On the way out the owner is enabled again, the form hidden and
+// the owner, when it is still shown, activated.
 //
 
 #include <functional>
@@ -46,12 +57,25 @@
 
 namespace fw {
 
+class TButton;
+
 // fsStayOnTop: a top-most window, above every window that is not.
 enum class TFormStyle { fsNormal, fsStayOnTop };
 
 enum class TPosition { poDesigned, poScreenCenter };
 
 enum class TCloseAction { caNone, caHide, caFree };
+
+// How a modal showing ended.
+using TModalResult = int;
+inline constexpr TModalResult mrNone = 0;  // not yet
+inline constexpr TModalResult mrOk = 1;
+inline constexpr TModalResult mrCancel = 2;
+
+// Where a window of the size goes over `owner` (screen rectangles): centred on it, then moved
+// into `workArea` as far as it fits there, its top-left corner kept inside when it is larger.
+platform::Rect PlaceOver(const platform::Rect& owner, int width, int height,
+                         const platform::Rect& workArea);
 using TCloseEvent = std::function<void(TObject* sender, TCloseAction& action)>;
 
 class TCustomForm : public TWinControl {
@@ -72,8 +96,17 @@ class TCustomForm : public TWinControl {
   // Makes the form visible (creating its window first) and brings it to the front.
   void Show();
   void Hide() { SetVisible(false); }
-  // Runs OnClose with caHide and does what it leaves: hide, release (caFree) or nothing.
+  // Runs OnClose with caHide and does what it leaves: hide, release (caFree) or nothing. A form
+  // shown modally is given mrCancel instead.
   void Close();
+
+  // Shows the form modally over `owner`, a form that is shown (see the header comment), and
+  // returns how the showing ended: the ModalResult given, or mrCancel. Its window is made for
+  // this owner. mrCancel at once when the owner is not shown or the form is shown modally
+  // already.
+  TModalResult ShowModal(TCustomForm& owner);
+  TModalResult ModalResult() const { return modalResult_; }
+  void SetModalResult(TModalResult result) { modalResult_ = result; }
 
   void Release();
   bool ReleasePending() const { return releasePending_; }
@@ -112,6 +145,10 @@ class TCustomForm : public TWinControl {
  private:
   // Keeps the release request until the outermost handler has returned.
   void WaitForOutermostHandler();
+  // Ends the modal showings over this form (it is going) as mrCancel.
+  void EndModalShowingsOver();
+  // The button Return or Escape presses; null when the form takes neither.
+  TButton* DialogButton(unsigned key) const;
   void PlaceOnScreen();
   void FocusFirstControl();
   void Activated(bool active);
@@ -131,6 +168,12 @@ class TCustomForm : public TWinControl {
   bool releaseWaits_ = false;
   TCustomForm* nextWaiting_ = nullptr;
   TWinControl* activeControl_ = nullptr;
+  TModalResult modalResult_ = mrNone;
+  // While shown modally: the form it is shown over (null once that went) and the next outer
+  // modal showing.
+  bool modal_ = false;
+  TCustomForm* modalOwner_ = nullptr;
+  TCustomForm* outerModal_ = nullptr;
 };
 
 class TForm : public TCustomForm {

@@ -56,6 +56,15 @@ platform::LResult TWinControl::HandleMessage(Message& m) {
       }
     }
   } depth;
+  // The character of a key the form took (Tab, Return, Escape) follows it to the same window,
+  // which must not see it: its filter would refuse it with a beep, or an edit would take it.
+  if (m.msg == platform::kWmChar && droppedChar_ != 0) {
+    const char dropped = std::exchange(droppedChar_, '\0');
+    if (static_cast<char>(static_cast<unsigned char>(m.wParam & 0xFFu)) == dropped) {
+      m.result = 0;
+      return m.result;
+    }
+  }
   WndProc(m);
   return m.result;
 }
@@ -123,13 +132,18 @@ void TWinControl::DefaultHandler(Message& m) {
 }
 
 void TWinControl::WMKeyDown(Message& m) {
-  droppedChar_ = 0;
   const TShiftState shift = KeyShiftState();
-  if (m.wParam == platform::kVkTab && DialogKey(platform::kVkTab, shift)) {
-    droppedChar_ = '\t';
+  // The keys a form may take, with the characters they type. The character is noted before the
+  // form acts: what it does may run a loop (a message box) that dispatches the character.
+  droppedChar_ = m.wParam == platform::kVkTab      ? '\t'
+                 : m.wParam == platform::kVkReturn ? '\r'
+                 : m.wParam == platform::kVkEscape ? '\x1b'
+                                                   : '\0';
+  if (droppedChar_ != 0 && DialogKey(static_cast<unsigned>(m.wParam), shift)) {
     m.result = 0;
     return;
   }
+  droppedChar_ = 0;
   unsigned key = static_cast<unsigned>(m.wParam);
   KeyDown(key, shift);
   if (key == 0) {
@@ -142,11 +156,6 @@ void TWinControl::WMKeyDown(Message& m) {
 
 void TWinControl::WMChar(Message& m) {
   char key = static_cast<char>(static_cast<unsigned char>(m.wParam & 0xFFu));
-  const char dropped = std::exchange(droppedChar_, '\0');
-  if (dropped != 0 && key == dropped) {
-    m.result = 0;
-    return;
-  }
   Raise(OnKeyPress, this, key);
   if (key == 0) {
     m.result = 0;

@@ -1,5 +1,7 @@
 #include "host/modal_loop.h"
 
+#include "host/dialog_window.h"
+
 #include <windows.h>
 
 #include <iterator>
@@ -12,7 +14,9 @@ constexpr std::pair<const char*, LoopKind> kKinds[] = {{"box", LoopKind::kBox},
                                                        {"menu", LoopKind::kMenu},
                                                        {"field-menu", LoopKind::kFieldMenu},
                                                        {"move", LoopKind::kMove},
-                                                       {"system-menu", LoopKind::kSystemMenu}};
+                                                       {"system-menu", LoopKind::kSystemMenu},
+                                                       {"length-dialog", LoopKind::kLengthDialog},
+                                                       {"lens-dialog", LoopKind::kLensDialog}};
 
 // The loop being run: what to do inside it, and how to end it.
 struct Inside {
@@ -108,6 +112,15 @@ bool RunInsideLoop(LoopKind kind, const PluginWindow& window, Session& session,
       KillTimer(nullptr, timer);
       break;
     }
+    case LoopKind::kLengthDialog:
+    case LoopKind::kLensDialog:
+      RunInDialog(window,
+                  kind == LoopKind::kLengthDialog ? DialogKind::kKnownLength : DialogKind::kLens,
+                  {RunInside, [] {
+                     const DialogWindow dialog = DialogWindow::Find();
+                     if (dialog.Exists()) SendMessageA(dialog.Handle(), WM_CLOSE, 0, 0);
+                   }});
+      break;
   }
   current = outer;
   return loop.ran;

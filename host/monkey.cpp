@@ -559,9 +559,9 @@ class Runner {
   // The host finalises and unloads the plug-in, or does one of the two, from a timer that one of
   // the plug-in's modal loops dispatches.
   std::string InsideLoop(Expectation& expect) {
-    static const std::vector<LoopKind> kinds = {LoopKind::kBox, LoopKind::kMenu,
-                                                LoopKind::kFieldMenu, LoopKind::kMove,
-                                                LoopKind::kSystemMenu};
+    static const std::vector<LoopKind> kinds = {
+        LoopKind::kBox,        LoopKind::kMenu,         LoopKind::kFieldMenu, LoopKind::kMove,
+        LoopKind::kSystemMenu, LoopKind::kLengthDialog, LoopKind::kLensDialog};
     const LoopKind kind = Pick(kinds);
     const int steps = Uniform(0, 2);
     static const char* const kSteps[] = {"finalize and unload", "unload", "finalize"};
@@ -651,7 +651,7 @@ class Runner {
       items = PluginWindow::Find().RightClick(PluginWindow::OnTheResult(), item);
     }
     const bool copied =
-        !throughout && items.size() == 2 && items[static_cast<std::size_t>(item)].enabled;
+        !throughout && items.size() == 4 && items[static_cast<std::size_t>(item)].enabled;
     expect.clipboard = !copied ? before : item == 0 ? o.label.substr(4) : o.label;
     expect.clipboardStart = copied && item == 1;
     return std::string(item == 0 ? "Copy result" : "Copy details") +

@@ -273,6 +273,12 @@ std::vector<MenuItemShown> PluginWindow::RightClick(POINT client, int choose, DW
   POINT screen = client;
   ClientToScreen(window_, &screen);
   SetCursorPos(screen.x, screen.y);
+  // A window that lay over the point a moment ago (an error box, a dialog) may still be what the
+  // system finds there: a user clicks once the window is seen, so the click waits for it.
+  PumpFor(2000, [this, screen] {
+    HWND found = WindowFromPoint(screen);
+    return found == window_ || IsChild(window_, found) != FALSE;
+  });
   MenuVisit here;
   here.choose = choose;
   here.holdTicks = static_cast<int>(holdMs / kMenuTick);

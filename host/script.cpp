@@ -9,7 +9,9 @@
 
 #include "host/bitmap.h"
 #include "host/clipboard.h"
+#include "host/dialog_window.h"
 #include "host/image_file.h"
+#include "host/key_input.h"
 #include "host/main_window.h"
 #include "host/modal_loop.h"
 #include "host/plugin_window.h"
@@ -77,6 +79,22 @@ std::vector<std::string> CommaList(const std::string& text) {
   return items;
 }
 
+// Splits "a b; c d" at the semicolons, each part without the blanks around it.
+std::vector<std::string> SemicolonList(const std::string& text) {
+  std::vector<std::string> items;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = std::min(text.find(';', start), text.size());
+    const std::string item = text.substr(start, end - start);
+    const std::size_t first = item.find_first_not_of(" \t");
+    if (first != std::string::npos) {
+      items.push_back(item.substr(first, item.find_last_not_of(" \t") - first + 1));
+    }
+    if (end == text.size()) return items;
+    start = end + 1;
+  }
+}
+
 class Runner {
  public:
   Runner(const std::string& pluginPath, Scene& scene, std::ostream& out, FloatingPointSettings fpu)
@@ -86,8 +104,10 @@ class Runner {
             [this](const ErrorBox& box) { ReportBox(out_, box, session_.MainWindowHandle()); },
             &out, fpu) {}
 
-  // False after a command that failed (it has said why).
-  bool Run(const std::string& line) {
+  // False after a command that failed (it has said why). A command run from inside one of the
+  // plug-in's loops runs under the plug-in's floating-point environment, not the host's: the
+  // check after it (`checkEnvironment`) is left to the command that opened the loop.
+  bool Run(const std::string& line, bool checkEnvironment = true) {
     const std::vector<std::string> words = Words(line);
     if (words.empty() || words[0][0] == '#') {
       return true;
@@ -95,7 +115,9 @@ class Runner {
     const std::string& command = words[0];
     out_ << "> " << line.substr(line.find_first_not_of(" \t")) << '\n';
     const bool ok = Dispatch(command, words, line);
-    session_.CheckEnvironment(command.c_str());
+    if (checkEnvironment) {
+      session_.CheckEnvironment(command.c_str());
+    }
     out_.flush();
     return ok;
   }
@@ -218,7 +240,9 @@ class Runner {
     } else if (command == "in-loop") {
       LoopKind kind;
       if (words.size() != 3 || !ReadLoopKind(words[1], kind))
-        return Fail("in-loop needs box, menu, field-menu, move or system-menu, and steps");
+        return Fail(
+            "in-loop needs box, menu, field-menu, move, system-menu, length-dialog or "
+            "lens-dialog, and steps");
       if (!NeedWindow(window)) return false;
       const bool ran = RunInsideLoop(kind, window, session_, [this, &words] {
         for (const std::string& step : CommaList(words[2])) {
@@ -227,6 +251,50 @@ class Runner {
       });
       out_ << (ran ? "loop ended" : "the loop ended before the steps ran") << '\n';
       return ran;
+    } else if (command == "dialog") {
+      if (words.size() < 2 || (words[1] != "length" && words[1] != "lens"))
+        return Fail("dialog needs length or lens, and steps");
+      if (!NeedWindow(window)) return false;
+      std::vector<std::function<void()>> steps;
+      for (const std::string& step : SemicolonList(Rest(line, 2))) {
+        steps.push_back([this, step] { Run(step, false); });
+      }
+      const std::size_t ran = RunInDialog(
+          window, words[1] == "length" ? DialogKind::kKnownLength : DialogKind::kLens, steps);
+      out_ << "dialog ended after " << ran << " of " << steps.size() << " steps\n";
+    } else if (command == "dialog-type") {
+      std::int32_t index = 0;
+      if (words.size() < 3 || !ReadInt(words[1], index) || index < 0)
+        return Fail("dialog-type needs a field's number and a text");
+      const HWND field = DialogWindow::Find().Field(static_cast<std::size_t>(index));
+      if (field == nullptr) return Fail("the dialog has no such field");
+      PluginWindow::Type(field, Rest(line, 2));
+    } else if (command == "dialog-key") {
+      static const std::pair<const char*, std::pair<WORD, unsigned>> kKeys[] = {
+          {"return", {VK_RETURN, kNoModifier}},
+          {"escape", {VK_ESCAPE, kNoModifier}},
+          {"tab", {VK_TAB, kNoModifier}},
+          {"shift-tab", {VK_TAB, kShiftKey}}};
+      const auto key = std::find_if(std::begin(kKeys), std::end(kKeys), [&words](const auto& k) {
+        return words.size() == 2 && words[1] == k.first;
+      });
+      if (key == std::end(kKeys)) return Fail("dialog-key needs return, escape, tab or shift-tab");
+      PressKey(key->second.first, key->second.second);
+    } else if (command == "dialog-ok" || command == "dialog-cancel") {
+      const HWND button = DialogWindow::Find().Button(command == "dialog-ok" ? "OK" : "Cancel");
+      if (button == nullptr) return Fail("no dialog is up");
+      SendMessageA(button, BM_CLICK, 0, 0);
+    } else if (command == "dialog-close") {
+      const DialogWindow dialog = DialogWindow::Find();
+      if (!dialog.Exists()) return Fail("no dialog is up");
+      SendMessageA(dialog.Handle(), WM_CLOSE, 0, 0);
+    } else if (command == "dialog-show") {
+      const DialogWindow dialog = DialogWindow::Find();
+      out_ << "dialog:" << (dialog.Exists() ? " \"" + dialog.Caption() + "\"" : " none") << '\n';
+      for (HWND child : dialog.Exists() ? dialog.Children() : std::vector<HWND>{}) {
+        out_ << "  " << ClassNameOf(child) << " \"" << WindowText(child) << '"'
+             << (GetFocus() == child ? ", focus" : "") << '\n';
+      }
     } else if (command == "module") {
       const std::string name =
           session_.PluginPath().substr(session_.PluginPath().find_last_of("\\/:") + 1);

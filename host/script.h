@@ -26,10 +26,22 @@
 //                                   (the error box of Calculate with no image open), menu (the
 //                                   result's copy menu), field-menu (the distance field's own
 //                                   context menu), move (moving the window by its caption),
-//                                   system-menu (the window's system menu); while it runs, the
-//                                   host's timer runs the STEPs (commands without blanks, such
-//                                   as finalize and unload), and then the loop is ended; prints
+//                                   system-menu (the window's system menu), length-dialog and
+//                                   lens-dialog (the dialogs that find the field of view,
+//                                   opened from the result's menu); while it runs, the host's
+//                                   timer runs the STEPs (commands without blanks, such as
+//                                   finalize and unload), and then the loop is ended; prints
 //                                   "loop ended" once control is back
+//   dialog length|lens STEP[; STEP...]  opens the dialog that finds the field of view from a
+//                                   known length or from the lens, from the result's menu, and
+//                                   runs the STEPs (any commands, ";" between them) from a host
+//                                   timer while its loop runs, one a tick; a dialog still up
+//                                   after them is closed by its close box after 5 s; prints
+//                                   "dialog ended after N of M steps"
+//   dialog-type N TEXT              types TEXT into the dialog's field N (0 the first), as type
+//   dialog-key return|escape|tab|shift-tab  presses the key (real keyboard input)
+//   dialog-ok | dialog-cancel | dialog-close  clicks OK or Cancel, or the close box
+//   dialog-show                     prints the dialog's caption and its child windows
 //   module                          prints whether the plug-in's module is still mapped
 //   screenshot PATH                 saves the window as a 24-bit BMP file
 //   points [X,Y ...] | image | no-image | width N | fail-point I | deliver-all

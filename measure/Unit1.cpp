@@ -3,6 +3,8 @@
 #include <string>
 
 #include "controls/spindoub_description.h"
+#include "measure/field_of_view.h"
+#include "measure/field_of_view_dialog.h"
 #include "measure/measurement.h"
 #include "measure/result_details.h"
 #include "measure/window_description.h"
@@ -91,12 +93,12 @@ void MakeToolTip(fw::TCustomForm& form, const ComponentDescription& d) {
   }
 }
 
-// Its items start disabled: there is nothing to copy before the first result.
+// The copy items start disabled: there is nothing to copy before the first result.
 void MakePopupMenu(fw::TCustomForm& form, const ComponentDescription& d) {
   auto* menu = new fw::TPopupMenu(&form);
   menu->SetName(d.name);
   for (const MenuItemDescription& item : d.items) {
-    menu->Add(item.name, item.caption).enabled = false;
+    menu->Add(item.name, item.caption).enabled = item.enabledAtStart;
   }
   for (const char* name : d.over) {
     if (fw::TControl* control = Control(form, name)) {
@@ -173,6 +175,12 @@ TForm1::TForm1(fw::TComponent* owner, HostLink& host)
   ResultMenu->Find("CopyDetails")->OnClick = [this](fw::TObject* sender) {
     CopyDetailsClick(sender);
   };
+  ResultMenu->Find("FieldOfViewFromLength")->OnClick = [this](fw::TObject* sender) {
+    FieldOfViewFromLengthClick(sender);
+  };
+  ResultMenu->Find("FieldOfViewFromLens")->OnClick = [this](fw::TObject* sender) {
+    FieldOfViewFromLensClick(sender);
+  };
 
   AfterConstruction();
 }
@@ -202,6 +210,49 @@ void TForm1::CopyDetailsClick(fw::TObject*) {
   if (result_) {
     Copy(ResultDetailsText(*result_));
   }
+}
+
+void TForm1::FieldOfViewFromLengthClick(fw::TObject*) {
+  // The known length is in the unit of the distance, up to the distance's own maximum.
+  static constexpr DialogDescription kDialog{"Field of view from a known length",
+                                             1,
+                                             {{{"Known length", 1, 0.5, 10000}}},
+                                             &TForm1::FindFromKnownLength};
+  ShowFieldOfViewDialog(kDialog);
+}
+
+void TForm1::FieldOfViewFromLensClick(fw::TObject*) {
+  // The sensor starts full-frame, so that a 35 mm-equivalent focal length is taken as it is.
+  static constexpr DialogDescription kDialog{
+      "Field of view from the lens",
+      2,
+      {{{"Focal length (mm)", 50, 1, 10000}, {"Sensor width (mm)", 36, 0.5, 1000}}},
+      &TForm1::FindFromLens};
+  ShowFieldOfViewDialog(kDialog);
+}
+
+void TForm1::ShowFieldOfViewDialog(const DialogDescription& d) {
+  // The field is written from OK's click, inside the dialog's loop, while this window is
+  // certainly there; once the loop has ended this window may be going (a release request
+  // dispatched by the loop waits only for this handler), so nothing of it is touched after.
+  TFieldOfViewDialog dialog(d, Font(), *this);
+  dialog.ShowModal(*this);
+}
+
+bool TForm1::FindFromKnownLength(TFieldOfViewDialog& dialog) {
+  return WriteFieldOfView(FieldOfViewFromLength(
+      host_, [this] { return edd->Value(); }, [&dialog] { return dialog.Field(0).Value(); }));
+}
+
+bool TForm1::FindFromLens(TFieldOfViewDialog& dialog) {
+  return WriteFieldOfView(FieldOfViewFromLens(dialog.Field(0).Value(), dialog.Field(1).Value()));
+}
+
+bool TForm1::WriteFieldOfView(std::optional<double> found) {
+  if (found) {
+    edfov->SetValue(*found);
+  }
+  return found.has_value();
 }
 
 void TForm1::Copy(const std::string& text) {

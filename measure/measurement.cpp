@@ -115,26 +115,34 @@ long double RadiansPerDegree() {
   return k;
 }
 
-std::optional<Measurement> MeasureLength(HostLink& host,
-                                         const std::function<double()>& readFieldOfView,
-                                         const std::function<double()>& readDistance) {
+std::optional<Selection> MeasureSelectionOrReport(HostLink& host) {
   const Selection selection = MeasureSelection(host);
-  const double ratio = selection.ratio;
-  if (ratio >= 0) {
-    Measurement m;
-    m.pixels = selection.pixels;
-    m.width = selection.width;
-    m.fieldOfView = readFieldOfView();
-    m.distance = readDistance();
-    const long double halfAngle = static_cast<long double>(m.fieldOfView) / 2;
-    const long double tangent = std::tan(halfAngle * RadiansPerDegree());
-    m.length = static_cast<double>(static_cast<long double>(m.distance) * ratio * tangent * 2);
-    return m;
+  if (selection.ratio >= 0) {
+    return selection;
   }
-  if (ratio == kPointNotDelivered) {
+  if (selection.ratio == kPointNotDelivered) {
     ShowError("Please select two points over the image");
   }
   return std::nullopt;
+}
+
+std::optional<Measurement> MeasureLength(HostLink& host,
+                                         const std::function<double()>& readFieldOfView,
+                                         const std::function<double()>& readDistance) {
+  const std::optional<Selection> selection = MeasureSelectionOrReport(host);
+  if (!selection) {
+    return std::nullopt;
+  }
+  Measurement m;
+  m.pixels = selection->pixels;
+  m.width = selection->width;
+  m.fieldOfView = readFieldOfView();
+  m.distance = readDistance();
+  const long double halfAngle = static_cast<long double>(m.fieldOfView) / 2;
+  const long double tangent = std::tan(halfAngle * RadiansPerDegree());
+  m.length =
+      static_cast<double>(static_cast<long double>(m.distance) * selection->ratio * tangent * 2);
+  return m;
 }
 
 std::string ResultText(double length) { return "L = " + number_text::FormatText("%.5g", {length}); }

@@ -32,6 +32,12 @@ struct Selection {
 // answers success for without writing it) gives kPointNotDelivered without a message.
 Selection MeasureSelection(HostLink& host);
 
+// MeasureSelection for an action that goes on from the selection (the Calculate action, the field
+// of view found from a known length): empty after any failure, whose message has then been shown,
+// MeasureSelection's own or, for a point the host did not deliver, the one the Calculate action
+// shows.
+std::optional<Selection> MeasureSelectionOrReport(HostLink& host);
+
 // What a successful Calculate action worked from and found.
 struct Measurement {
   double pixels = 0;       // p

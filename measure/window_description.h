@@ -53,10 +53,12 @@ struct FieldValues {
   double value = 0;
 };
 
-// An item of a popup menu: the name the window's handler is found by, and its caption.
+// An item of a popup menu: the name the window's handler is found by, its caption, and whether
+// it can be chosen before the first result.
 struct MenuItemDescription {
   const char* name;
   const char* caption;
+  bool enabledAtStart = false;
 };
 
 struct ComponentDescription {
@@ -146,10 +148,14 @@ inline const WindowDescription& MeasureWindowDescription() {
                      .errValue = 45, .value = 45.5}},
           {.kind = K::kSettingsStore, .name = "asave", .tag = 1000},
           // Over the result: the details of the result the label shows (none before the first),
-          // and the menu that copies it.
+          // and the menu that copies it and opens the dialogs that find the field of view (the
+          // ellipsis is the single byte 0x85 of the Western code page).
           {.kind = K::kToolTip, .name = "ResultTip", .over = {"Labl", "Bevel1"}},
           {.kind = K::kPopupMenu, .name = "ResultMenu", .over = {"Labl", "Bevel1"},
-           .items = {{"CopyResult", "Copy result"}, {"CopyDetails", "Copy details"}}},
+           .items = {{"CopyResult", "Copy result"},
+                     {"CopyDetails", "Copy details"},
+                     {"FieldOfViewFromLength", "Field of view from a known length\x85", true},
+                     {"FieldOfViewFromLens", "Field of view from the lens\x85", true}}},
       }};
   // clang-format on
   return window;

@@ -1,6 +1,9 @@
 #pragma once
 // The screen the windows appear on.
 
+#include "platform/geometry.h"
+#include "platform/window_handle.h"
+
 namespace platform {
 
 struct ScreenSize {
@@ -10,5 +13,9 @@ struct ScreenSize {
 
 // The size of the primary screen in pixels. Offscreen: 1024 x 768.
 ScreenSize PrimaryScreenSize();
+
+// The work area (the screen less the taskbar and the like, in screen coordinates) of the monitor
+// that shows most of the window, or of the primary one. Offscreen: the whole screen.
+Rect WorkAreaOf(WindowHandle window);
 
 }  // namespace platform

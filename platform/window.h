@@ -21,6 +21,7 @@
 // drawn. Both carry the same framework code; a null handle always means "no window".
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/font_description.h"
@@ -121,6 +122,8 @@ Rect FrameInsets(std::uint32_t style, std::uint32_t exStyle);
 
 enum class ShowMode { kHide, kShow };
 void ShowNativeWindow(WindowHandle window, ShowMode mode);
+// Whether the window exists and is shown, with every window it lies in.
+bool NativeWindowVisible(WindowHandle window);
 void EnableNativeWindow(WindowHandle window, bool enabled);
 void SetNativeStyle(WindowHandle window, std::uint32_t style, std::uint32_t exStyle);
 // Moves the window to the front of its siblings' stacking order and, for a top-level window,
@@ -150,5 +153,14 @@ void SetNativeFont(WindowHandle window, const FontDescription& font, bool redraw
 
 // Dispatches every message waiting in the calling thread's queue.
 void ProcessPendingMessages();
+
+// A modal message loop: dispatches the calling thread's messages, waiting for each, until `ended`
+// says so (asked before the first message and after each one). A WM_QUIT it takes is posted
+// again, for the loop outside it, and ends it: the result is then false. The library is held
+// while it runs (platform/library_lifetime.h): whatever the host does from a message dispatched
+// here, the code below the loop is still there when it returns. Offscreen, where nothing waits,
+// the test's handler stands in for the user whenever the queue is empty, and without one the loop
+// ends (platform/offscreen/offscreen.h).
+bool RunModalLoop(const std::function<bool()>& ended);
 
 }  // namespace platform

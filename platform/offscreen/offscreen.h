@@ -93,6 +93,14 @@ void ClearPopupMenus();
 // dismiss it (a disabled item cannot be chosen). Without one every menu is dismissed.
 void SetPopupMenuHandler(std::function<int(const PopupMenuRecord&)> handler);
 
+// ---- Modal loops
+// Called while a modal loop runs (a form shown modally) and no message waits, in place of the
+// user: it acts on the windows (presses keys, types, clicks) and is called again, after what it
+// did has been dispatched, while the loop goes on. Without one, or once it returns false, the
+// loop ends there, whatever its form has decided (a form shown modally then counts as
+// cancelled). The offscreen system has no WM_QUIT.
+void SetModalLoopHandler(std::function<bool()> handler);
+
 // ---- Tooltips
 // A tool of a tooltip control: the area of a window it covers, its flags and its whole text.
 struct ToolRecord {

@@ -737,6 +737,8 @@ void ShowNativeWindow(WindowHandle handle, ShowMode mode) {
   }
 }
 
+bool NativeWindowVisible(WindowHandle window) { return offscreen::IsWindowVisible(window); }
+
 void EnableNativeWindow(WindowHandle handle, bool enabled) {
   Window* window = Find(handle);
   if (window == nullptr || enabled == ((window->style & kWsDisabled) == 0)) {
@@ -857,4 +859,33 @@ void ProcessPendingMessages() {
   offscreen::PaintWaiting();
 }
 
+// Messages one at a time, as the system's loop takes them; when none waits, the test's handler
+// acts as the user would, and without one (or once it has done) the loop ends.
+bool RunModalLoop(const std::function<bool()>& ended) {
+  System& s = State();
+  while (!ended()) {
+    if (!s.posted.empty()) {
+      const System::Posted posted = s.posted.front();
+      s.posted.pop_front();
+      offscreen::Dispatch(posted);
+      continue;
+    }
+    offscreen::PaintWaiting();
+    if (ended()) {
+      break;
+    }
+    if (!s.modalLoopHandler || !s.modalLoopHandler()) {
+      break;
+    }
+  }
+  return true;
+}
+
+namespace offscreen {
+
+void SetModalLoopHandler(std::function<bool()> handler) {
+  State().modalLoopHandler = std::move(handler);
+}
+
+}  // namespace offscreen
 }  // namespace platform

@@ -109,6 +109,7 @@ struct System {
   std::function<int(const MessageBoxRecord&)> boxHandler;
   std::vector<PopupMenuRecord> menus;
   std::function<int(const PopupMenuRecord&)> menuHandler;
+  std::function<bool()> modalLoopHandler;
   int beeps = 0;
   bool toolsRefused = false;
   bool clipboardHeld = false;

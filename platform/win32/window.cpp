@@ -531,6 +531,10 @@ void ShowNativeWindow(WindowHandle window, ShowMode mode) {
   ShowWindow(Hwnd(window), mode == ShowMode::kShow ? SW_SHOW : SW_HIDE);
 }
 
+bool NativeWindowVisible(WindowHandle window) {
+  return window != nullptr && IsWindowVisible(Hwnd(window)) != FALSE;
+}
+
 void EnableNativeWindow(WindowHandle window, bool enabled) {
   if (window != nullptr) {
     EnableWindow(Hwnd(window), enabled ? TRUE : FALSE);
@@ -603,6 +607,25 @@ void ProcessPendingMessages() {
     TranslateMessage(&msg);
     DispatchMessageA(&msg);
   }
+}
+
+bool RunModalLoop(const std::function<bool()>& ended) {
+  const ModalLoopScope loop;
+  while (!ended()) {
+    MSG msg;
+    if (!PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      // Sent messages are handled while waiting; the condition is asked again after them too.
+      WaitMessage();
+      continue;
+    }
+    if (msg.message == WM_QUIT) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      return false;
+    }
+    TranslateMessage(&msg);
+    DispatchMessageA(&msg);
+  }
+  return true;
 }
 
 }  // namespace platform

@@ -16,8 +16,11 @@
 //
 // Test code only: the driver never links into the DLL.
 
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "framework/control.h"
 #include "platform/messages.h"
@@ -63,6 +66,31 @@ std::string ClipboardText();
 // ---- Beeps of the program since the start or the last ResetBeeps
 int Beeps();
 void ResetBeeps();
+
+// ---- Modal loops
+// While it lives, runs `steps` from inside the modal loops the program runs (a form shown
+// modally), one at a time, each once what the one before gave has been dispatched. A loop the
+// steps leave running is ended as the user could not end it: offscreen the loop just ends, on
+// Win32 the active window (the modal form) is hidden; either way the showing counts as cancelled.
+// Win32: the steps run from a thread timer, so they must not wait for one another's timers.
+class InModalLoop {
+ public:
+  explicit InModalLoop(std::vector<std::function<void()>> steps);
+  InModalLoop(const InModalLoop&) = delete;
+  InModalLoop& operator=(const InModalLoop&) = delete;
+  ~InModalLoop();
+  // How many steps have run.
+  std::size_t Ran() const { return ran_; }
+
+ private:
+  // Runs the next step; false when none is left.
+  bool Next();
+  friend struct ModalSteps;
+
+  std::vector<std::function<void()>> steps_;
+  std::size_t ran_ = 0;
+  InModalLoop* outer_ = nullptr;
+};
 
 // ---- Looking at windows
 // The active top-level window of the thread, or null.

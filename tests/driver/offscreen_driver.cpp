@@ -1,5 +1,7 @@
 // The input driver on the offscreen window system: its test controls, as they are.
 
+#include <utility>
+
 #include "platform/offscreen/offscreen.h"
 #include "platform/window.h"
 #include "tests/driver/driver.h"
@@ -41,5 +43,33 @@ void ResetBeeps() { offscreen::ResetBeeps(); }
 platform::WindowHandle ActiveWindow() { return offscreen::ActiveWindow(); }
 
 bool WindowExists(platform::WindowHandle window) { return offscreen::IsWindow(window); }
+
+struct ModalSteps {
+  static InModalLoop*& Current() {
+    static InModalLoop* current = nullptr;
+    return current;
+  }
+};
+
+bool InModalLoop::Next() {
+  if (ran_ >= steps_.size()) {
+    return false;
+  }
+  const std::function<void()> step = steps_[ran_++];
+  step();
+  return true;
+}
+
+InModalLoop::InModalLoop(std::vector<std::function<void()>> steps)
+    : steps_(std::move(steps)), outer_(std::exchange(ModalSteps::Current(), this)) {
+  offscreen::SetModalLoopHandler([] { return ModalSteps::Current()->Next(); });
+}
+
+InModalLoop::~InModalLoop() {
+  ModalSteps::Current() = outer_;
+  if (outer_ == nullptr) {
+    offscreen::SetModalLoopHandler({});
+  }
+}
 
 }  // namespace drive

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <utility>
+
 #include "host/clipboard.h"
 #include "host/key_input.h"
 #include "platform/window.h"
@@ -123,5 +125,60 @@ void ResetBeeps() { Hook().Reset(); }
 platform::WindowHandle ActiveWindow() { return GetActiveWindow(); }
 
 bool WindowExists(platform::WindowHandle window) { return IsWindow(Hwnd(window)) != FALSE; }
+
+struct ModalSteps {
+  static InModalLoop*& Current() {
+    static InModalLoop* current = nullptr;
+    return current;
+  }
+  // Steps far enough apart for what one gave (real input included) to be dispatched first.
+  static constexpr UINT kPeriodMs = 50;
+  // Once the steps are done, the time a loop is given to end before it is ended.
+  static constexpr int kGraceTicks = 40;
+
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    InModalLoop* loop = Current();
+    static int idle = 0;
+    if (loop == nullptr || running) {
+      return;
+    }
+    running = true;
+    if (loop->Next()) {
+      idle = 0;
+    } else if (++idle >= kGraceTicks) {
+      idle = 0;
+      HWND active = GetActiveWindow();
+      if (active != nullptr && active != Hwnd(Form().HandleIfAllocated())) {
+        ShowWindow(active, SW_HIDE);
+      }
+    }
+    running = false;
+  }
+  static inline bool running = false;  // a step that pumps messages meets the next tick
+  static inline UINT_PTR timer = 0;    // the outermost InModalLoop's
+};
+
+bool InModalLoop::Next() {
+  if (ran_ >= steps_.size()) {
+    return false;
+  }
+  const std::function<void()> step = steps_[ran_++];
+  step();
+  return true;
+}
+
+InModalLoop::InModalLoop(std::vector<std::function<void()>> steps)
+    : steps_(std::move(steps)), outer_(std::exchange(ModalSteps::Current(), this)) {
+  if (outer_ == nullptr) {
+    ModalSteps::timer = SetTimer(nullptr, 0, ModalSteps::kPeriodMs, ModalSteps::Tick);
+  }
+}
+
+InModalLoop::~InModalLoop() {
+  ModalSteps::Current() = outer_;
+  if (outer_ == nullptr) {
+    KillTimer(nullptr, ModalSteps::timer);
+  }
+}
 
 }  // namespace drive

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A host that finalises and unloads the plug-in from inside one of the plug-in's modal loops: a
 # host timer dispatched by the error box's loop, the result's copy menu's, the distance field's
-# own context menu's, the move loop of the window's caption or its system menu's does the steps,
+# own context menu's, the move loop of the window's caption, its system menu's or one of the field
+# of view's dialogs' does the steps,
 # and then the loop ends as the user ends it. In every case the host survives and ends normally;
 # once the loop has ended and the host's loop has run, the window is gone and, when the host
 # unloaded the plug-in, so is its module; the distance typed before is saved, and the next load
@@ -20,6 +21,10 @@ cases=(
   "field-menu finalize,unload gone"
   "move finalize,unload gone"
   "system-menu finalize,unload gone"
+  "length-dialog finalize,unload gone"
+  "lens-dialog finalize,unload gone"
+  "length-dialog unload gone"
+  "lens-dialog finalize mapped"
   "box unload gone"
   "move unload gone"
   "menu finalize mapped"

@@ -38,8 +38,15 @@ std::string Joined(const std::vector<std::string>& lines) {
   return text;
 }
 
-const std::vector<MenuItemShown> kEnabledMenu = {{"Copy result", true}, {"Copy details", true}};
-const std::vector<MenuItemShown> kDisabledMenu = {{"Copy result", false}, {"Copy details", false}};
+// The copy items first; the two that open the field of view's dialogs are enabled from the start.
+const std::vector<MenuItemShown> kEnabledMenu = {{"Copy result", true},
+                                                 {"Copy details", true},
+                                                 {"Field of view from a known length\x85", true},
+                                                 {"Field of view from the lens\x85", true}};
+const std::vector<MenuItemShown> kDisabledMenu = {{"Copy result", false},
+                                                  {"Copy details", false},
+                                                  {"Field of view from a known length\x85", true},
+                                                  {"Field of view from the lens\x85", true}};
 
 struct DetailsCase {
   const char* name;

@@ -70,6 +70,15 @@ environments=()
           tr ';' '\n' <<<"$lines"
           echo "click"
         done
+        # The field of view found by the dialogs: from a known length (its host calls show the
+        # environment), then Calculate gives the length back; from the lens.
+        echo "width 1000"
+        echo "points 10,20 13,24"
+        echo "type distance 100"
+        echo "dialog length dialog-ok"
+        echo "click"
+        echo "dialog lens dialog-ok"
+        echo "show"
         echo "width 0"
         echo "click"
         echo "width 1000"
@@ -130,6 +139,12 @@ for environment in "${environments[@]}"; do
     fail "$name: no single error box for the zero width"
 
   mapfile -t results < <(sed -n 's/^result: "\(.*\)"$/\1/p' "$out")
+  # After the scenes: the length calibrated by the first dialog; the second dialog's field of
+  # view as the window shows it.
+  calibrated=${results[${#scenes[@]}]:-none}
+  lens=$(sed -n 's/^  "Field of view (.*)" field: "\(.*\)"$/\1/p' "$out" | tail -1)
+  [[ $(grep -cx "dialog ended after 1 of 1 steps" "$out") -eq 2 ]] ||
+    fail "$name: a dialog did not end by its OK"
   exact=false
   [[ $name == "53 bits, nearest"* || $name == "64 bits, nearest"* ]] && exact=true
   row="| $name | $registers |"
@@ -145,6 +160,14 @@ for environment in "${environments[@]}"; do
       fail "$name, $sname: \"$got\" is not a length"
     fi
   done
+  if $exact; then
+    [[ $calibrated == "L = 1" ]] || fail "$name: the calibrated length came back as \"$calibrated\""
+    [[ $lens == 39.5977527090499 ]] || fail "$name: the lens gave \"$lens\""
+  else
+    [[ $calibrated =~ ^L\ =\ (1|0\.9999[0-9]|1\.000[0-9])$ ]] ||
+      fail "$name: the calibrated length came back as \"$calibrated\""
+    [[ $lens =~ ^39\.59[0-9]*$ ]] || fail "$name: the lens gave \"$lens\""
+  fi
   [[ -z $table ]] || echo "$row" >>"$table"
 done
 

@@ -283,10 +283,13 @@ TEST_F(ResultExtrasTest, ARightClickOnTheResultOpensTheMenuWhoseItemsCopy) {
   RightClick(110, 65, 0);
   ASSERT_EQ(platform::offscreen::PopupMenus().size(), 1u);
   const auto& first = platform::offscreen::PopupMenus()[0];
-  ASSERT_EQ(first.items.size(), 2u);
+  ASSERT_EQ(first.items.size(), 4u);
   EXPECT_EQ(first.items[0].caption, "Copy result");
   EXPECT_EQ(first.items[1].caption, "Copy details");
+  EXPECT_EQ(first.items[2].caption, "Field of view from a known length\x85");
+  EXPECT_EQ(first.items[3].caption, "Field of view from the lens\x85");
   EXPECT_FALSE(first.items[0].enabled || first.items[1].enabled) << "before the first result";
+  EXPECT_TRUE(first.items[2].enabled && first.items[3].enabled) << "from the start";
   EXPECT_EQ(platform::offscreen::ClipboardText(), "before");
 
   w->butcalc->Click();
@@ -304,7 +307,8 @@ TEST_F(ResultExtrasTest, ARightClickOnTheResultOpensTheMenuWhoseItemsCopy) {
     RightClick(c.x, c.y, c.item);
     ASSERT_EQ(platform::offscreen::PopupMenus().size(), 1u);
     const auto& menu = platform::offscreen::PopupMenus()[0];
-    EXPECT_TRUE(menu.items[0].enabled && menu.items[1].enabled);
+    EXPECT_TRUE(menu.items[0].enabled && menu.items[1].enabled && menu.items[2].enabled &&
+                menu.items[3].enabled);
     int x = c.x;
     int y = c.y;
     platform::MapClientToScreen(w->HandleIfAllocated(), x, y);
