@@ -1,4 +1,5 @@
-// The tests' form, the same on both window systems: a plain top-level window control.
+// What the driver does the same on both window systems: the tests' form, a plain top-level
+// window control, and the steps of a modal loop taken in turn.
 
 #include "framework/font.h"
 #include "platform/window.h"
@@ -17,6 +18,15 @@ fw::TWinControl& Form() {
     return made;
   }();
   return *form;
+}
+
+bool InModalLoop::Next() {
+  if (ran_ >= steps_.size()) {
+    return false;
+  }
+  const std::function<void()> step = steps_[ran_++];
+  step();
+  return true;
 }
 
 }  // namespace drive

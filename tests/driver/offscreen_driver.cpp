@@ -51,15 +51,6 @@ struct ModalSteps {
   }
 };
 
-bool InModalLoop::Next() {
-  if (ran_ >= steps_.size()) {
-    return false;
-  }
-  const std::function<void()> step = steps_[ran_++];
-  step();
-  return true;
-}
-
 InModalLoop::InModalLoop(std::vector<std::function<void()>> steps)
     : steps_(std::move(steps)), outer_(std::exchange(ModalSteps::Current(), this)) {
   offscreen::SetModalLoopHandler([] { return ModalSteps::Current()->Next(); });

@@ -158,15 +158,6 @@ struct ModalSteps {
   static inline UINT_PTR timer = 0;    // the outermost InModalLoop's
 };
 
-bool InModalLoop::Next() {
-  if (ran_ >= steps_.size()) {
-    return false;
-  }
-  const std::function<void()> step = steps_[ran_++];
-  step();
-  return true;
-}
-
 InModalLoop::InModalLoop(std::vector<std::function<void()>> steps)
     : steps_(std::move(steps)), outer_(std::exchange(ModalSteps::Current(), this)) {
   if (outer_ == nullptr) {
