@@ -15,8 +15,8 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
   return TRUE;
 }
 
-// The message of a box: the text of its one static control that holds text.
-std::string BoxMessage(HWND box) {
+// The message of a box: its one static control that holds text.
+HWND BoxMessage(HWND box) {
   std::vector<HWND> children;
   EnumChildWindows(box, CollectWindow, reinterpret_cast<LPARAM>(&children));
   for (HWND child : children) {
@@ -26,12 +26,21 @@ std::string BoxMessage(HWND box) {
     if ((GetWindowLongPtrA(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
       continue;
     }
-    std::string text = WindowText(child);
-    if (!text.empty()) {
-      return text;
+    if (GetWindowTextLengthW(child) > 0) {
+      return child;
     }
   }
-  return {};
+  return nullptr;
+}
+
+std::wstring UnicodeWindowText(HWND window) {
+  if (window == nullptr) {
+    return {};
+  }
+  const int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(window, text.data(), length + 1)));
+  return text;
 }
 
 }  // namespace
@@ -63,7 +72,9 @@ void BoxWatcher::Inspect() {
     SeenBox seen;
     seen.owner = GetWindow(box, GW_OWNER);
     seen.caption = WindowText(box);
-    seen.text = BoxMessage(box);
+    const HWND message = BoxMessage(box);
+    seen.text = WindowText(message);
+    seen.unicodeText = UnicodeWindowText(message);
     seen.topmostStyle = (GetWindowLongPtrA(box, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
     seen.ownerEnabled = seen.owner != nullptr && IsWindowEnabled(seen.owner);
     seen_.push_back(seen);

@@ -16,6 +16,7 @@ struct SeenBox {
   HWND owner = nullptr;  // GetWindow(box, GW_OWNER)
   std::string caption;
   std::string text;           // the message
+  std::wstring unicodeText;   // the message as the system holds it
   bool topmostStyle = false;  // the box's window has WS_EX_TOPMOST
   bool ownerEnabled = false;  // the owner took input while the box was up
 };

@@ -1,5 +1,9 @@
 #include "host/message_box_hook.h"
 
+#include <cwchar>
+
+#include "platform/win32/western_text.h"
+
 namespace host {
 namespace {
 
@@ -8,7 +12,7 @@ MessageBoxHook* recorder = nullptr;
 }  // namespace
 
 MessageBoxHook::MessageBoxHook(HMODULE module)
-    : hook_(module, "user32.dll", "MessageBoxA", reinterpret_cast<void*>(&Recording)) {
+    : hook_(module, "user32.dll", "MessageBoxW", reinterpret_cast<void*>(&Recording)) {
   if (hook_.Installed()) {
     recorder = this;
   }
@@ -20,16 +24,19 @@ MessageBoxHook::~MessageBoxHook() {
   }
 }
 
-int WINAPI MessageBoxHook::Recording(HWND owner, LPCSTR text, LPCSTR caption, UINT flags) {
+int WINAPI MessageBoxHook::Recording(HWND owner, LPCWSTR text, LPCWSTR caption, UINT flags) {
   if (recorder == nullptr) {
-    return MessageBoxA(owner, text, caption, flags);
+    return MessageBoxW(owner, text, caption, flags);
   }
-  recorder->requests_.push_back({owner, text != nullptr ? text : "",
-                                 caption != nullptr ? caption : "",
-                                 static_cast<std::uint32_t>(flags)});
+  const auto western = [](LPCWSTR wide) {
+    return wide != nullptr ? platform::win32::WesternFromWide(wide, std::wcslen(wide))
+                           : std::string();
+  };
+  recorder->requests_.push_back(
+      {owner, western(text), western(caption), static_cast<std::uint32_t>(flags)});
   // Through the original: when the hooked module is this program itself, its own import leads
   // here.
-  using Show = int(WINAPI*)(HWND, LPCSTR, LPCSTR, UINT);
+  using Show = int(WINAPI*)(HWND, LPCWSTR, LPCWSTR, UINT);
   return reinterpret_cast<Show>(recorder->hook_.Original())(owner, text, caption, flags);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the plug-in passes to the system when it shows a message box. The hook replaces the
-// module's import of MessageBoxA (host/import_hook.h) with a function that records the call and
-// then shows the box through the real MessageBoxA. The box itself is unchanged; only what was
+// module's import of MessageBoxW (host/import_hook.h) with a function that records the call, its
+// texts as the program's own (Western code page bytes), and then shows the box through the real
+// MessageBoxW. The box itself is unchanged; only what was
 // asked for becomes visible to the host, as the flags of a box cannot all be read back from its
 // window (the system does not give every top-most box the top-most window style).
 
@@ -24,7 +25,7 @@ struct MessageBoxRequest {
 
 class MessageBoxHook {
  public:
-  // Hooks the module's import; Installed() tells whether the module imports MessageBoxA.
+  // Hooks the module's import; Installed() tells whether the module imports MessageBoxW.
   explicit MessageBoxHook(HMODULE module);
   MessageBoxHook(const MessageBoxHook&) = delete;
   MessageBoxHook& operator=(const MessageBoxHook&) = delete;
@@ -37,7 +38,7 @@ class MessageBoxHook {
   void ClearRequests() { requests_.clear(); }
 
  private:
-  static int WINAPI Recording(HWND owner, LPCSTR text, LPCSTR caption, UINT flags);
+  static int WINAPI Recording(HWND owner, LPCWSTR text, LPCWSTR caption, UINT flags);
 
   ImportHook hook_;
   std::vector<MessageBoxRequest> requests_;

@@ -67,7 +67,7 @@
 //   exit-from-thread                the same, from another thread while this one waits
 //
 // Every message box the plug-in shows is printed (its text, caption and owner, and the flags
-// passed to MessageBoxA) and dismissed with its OK button.
+// passed to MessageBoxW) and dismissed with its OK button.
 
 #include <ostream>
 #include <string>

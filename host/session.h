@@ -2,7 +2,7 @@
 // One run of the host with the plug-in: the host's main window, the plug-in library loaded and
 // unloaded on demand, the scene its service function serves, and the watching of the message
 // boxes the plug-in shows (each is read, reported and dismissed, and what the plug-in passed to
-// MessageBoxA is recorded).
+// MessageBoxW is recorded).
 
 #include <windows.h>
 
@@ -27,7 +27,7 @@ namespace host {
 // A message box as the user saw it, with what the plug-in asked for.
 struct ErrorBox {
   SeenBox seen;
-  std::optional<MessageBoxRequest> request;  // the matching MessageBoxA call
+  std::optional<MessageBoxRequest> request;  // the matching MessageBoxW call
 };
 
 class Session {

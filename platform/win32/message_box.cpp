@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/library_lifetime.h"
+#include "platform/win32/western_text.h"
 
 namespace platform {
 
@@ -16,8 +17,12 @@ int ShowMessageBox(WindowHandle owner, const std::string& text, const std::strin
   if (window != nullptr && !IsWindow(window)) {
     window = nullptr;
   }
+  // The program's own texts, which may carry "\xB0", through the Unicode interface: the ANSI one
+  // would read those bytes in the code page in force, where they can be half of another character.
+  const std::wstring wideText = win32::WideFromWestern(text);
+  const std::wstring wideCaption = win32::WideFromWestern(caption);
   const ModalLoopScope loop;
-  return MessageBoxA(window, text.c_str(), caption.c_str(), static_cast<UINT>(flags));
+  return MessageBoxW(window, wideText.c_str(), wideCaption.c_str(), static_cast<UINT>(flags));
 }
 
 }  // namespace platform

@@ -2,8 +2,8 @@
 // tests/settings/with_double_byte_code_page.sh), through the real library. The window's own texts
 // carry "°" and "±", single bytes of the Western code page that mean something else here (in 932
 // the half-width katakana U+FF70 and U+FF71; in 936, 949 and 950 they are lead bytes): the
-// labels, the tooltip and the clipboard must still read as meant. The fields hold what the user
-// typed and the settings file keeps, byte for byte, in the code page in force.
+// labels, the tooltip, the clipboard and the error boxes must still read as meant. The fields hold
+// what the user typed and the settings file keeps, byte for byte, in the code page in force.
 
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -12,6 +12,8 @@
 #include <string>
 
 #include "host/clipboard.h"
+#include "host/dialog_window.h"
+#include "host/key_input.h"
 #include "plugin_fixture.h"
 
 namespace e2e_test {
@@ -80,6 +82,25 @@ TEST_F(PluginTest, CopiedDetailsReadAsMeantBesideTheWesternBytes) {
   session.Pump();
   EXPECT_EQ(host::ClipboardUnicodeText(), kDetails);
   EXPECT_EQ(host::ClipboardText(), kWesternDetails) << "the 8-bit text as the plug-in has it";
+}
+
+TEST_F(PluginTest, AnErrorBoxReadsAsMeant) {
+  ASSERT_EQ(GetACP(), 932u);
+  session.Activate();
+  const PluginWindow window = Window();
+  // A focal length that gives too narrow a field of view: the refusal names the angle found.
+  host::RunInDialog(window, host::DialogKind::kLens,
+                    {[] { PluginWindow::Type(host::DialogWindow::Find().Field(0), "1000"); },
+                     [] { host::PressKey(VK_RETURN, host::kNoModifier); },
+                     [] { host::PressKey(VK_ESCAPE, host::kNoModifier); }});
+  ASSERT_EQ(session.Boxes().size(), 1u);
+  EXPECT_EQ(session.Boxes().back().seen.unicodeText,
+            L"The field of view found, 2.0624\u00B0, is outside 5 to 120\u00B0");
+  ASSERT_TRUE(session.Boxes().back().request.has_value());
+  EXPECT_EQ(session.Boxes().back().request->text,
+            "The field of view found, 2.0624\xB0, is outside 5 to 120\xB0")
+      << "asked for with the program's own text";
+  session.Pump();
 }
 
 TEST_F(PluginTest, TheFieldsAndTheSettingsFileKeepTheBytesOfTheCodePageInForce) {

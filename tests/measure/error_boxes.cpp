@@ -28,7 +28,7 @@ struct Request {
 
 #if defined(_WIN32)
 // Each box really appears (the watcher reads it from its window and dismisses it); what the
-// program asked for is read from its own import of MessageBoxA.
+// program asked for is read from its own import of MessageBoxW.
 struct ErrorBoxes::Impl {
   TestWindow owner;
   MessageBoxWatcher watcher;

@@ -2,7 +2,7 @@
 // Error boxes in tests. While an ErrorBoxes lives, the application's owner window is a window of
 // the test's own and every box shown is collected: natively the offscreen window system records
 // them; on Windows each one really appears, is read from its window and dismissed, and what the
-// program asked of MessageBoxA is read from its import.
+// program asked of MessageBoxW is read from its import.
 
 #include <memory>
 #include <string>
