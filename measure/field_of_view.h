@@ -16,8 +16,9 @@
 
 namespace measure {
 
-// The range of the field of view's field, in degrees. A field of view found outside it is
-// refused rather than clamped: it means the inputs do not describe the picture.
+// The range of the field of view's field (edfov), in degrees; the window's description gives the
+// field this range. A field of view found outside it is refused rather than clamped: it means the
+// inputs do not describe the picture.
 inline constexpr double kFieldOfViewMin = 5;
 inline constexpr double kFieldOfViewMax = 120;
 

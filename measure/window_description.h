@@ -12,6 +12,7 @@
 
 #include "framework/font.h"
 #include "framework/form.h"
+#include "measure/field_of_view.h"
 
 namespace measure {
 
@@ -73,7 +74,7 @@ struct ComponentDescription {
   std::optional<fw::TFont> font = std::nullopt;  // empty: the window's
   int tabOrder = -1;                             // -1: none
   FieldValues field = {};                        // decimal spin edits
-  std::int32_t storeTagInteger = 0;  // the settings store
+  std::int32_t storeTagInteger = 0;              // the settings store
   const char* storeTagString = "";
   std::vector<const char*> over = {};  // the tooltip and the menu: the controls they belong to
   std::vector<MenuItemDescription> items = {};  // the menu's items, in order
@@ -144,7 +145,8 @@ inline const WindowDescription& MeasureWindowDescription() {
                      .value = 15.5}},
           {.kind = K::kDecimalSpinEdit, .name = "edfov", .tag = 1002, .left = 100, .top = 20,
            .width = 81, .height = 22, .tabOrder = 2,
-           .field = {.increment = 0.5, .precision = 15, .maxValue = 120, .minValue = 5,
+           .field = {.increment = 0.5, .precision = 15, .maxValue = kFieldOfViewMax,
+                     .minValue = kFieldOfViewMin,
                      .errValue = 45, .value = 45.5}},
           {.kind = K::kSettingsStore, .name = "asave", .tag = 1000},
           // Over the result: the details of the result the label shows (none before the first),
