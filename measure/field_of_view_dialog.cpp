@@ -1,5 +1,6 @@
 #include "measure/field_of_view_dialog.h"
 
+#include "controls/spindoub_description.h"
 #include "framework/label.h"
 #include "measure/Unit1.h"
 #include "platform/window.h"
@@ -37,14 +38,19 @@ TFieldOfViewDialog::TFieldOfViewDialog(const DialogDescription& d, const fw::TFo
     label->SetCaption(f.label);
     auto* field = new controls::TDoubSpin(this);
     field->SetParent(this);
-    field->SetBounds(kMargin, top + kLabelToField, kFieldWidth, kFieldHeight);
-    // The stored properties' order: the value comes last, formatted and clamped by the rest.
-    field->SetIncrement(f.increment);
-    field->SetPrecision(15);
-    field->SetMaxValue(f.maxValue);
-    field->SetErrValue(f.start);
-    field->SetTabOrder(static_cast<int>(i));
-    field->SetValue(f.start);
+    // In the class's property order: the value comes last, formatted and clamped by the rest.
+    controls::DoubSpinDescription stored;
+    stored.left = kMargin;
+    stored.top = top + kLabelToField;
+    stored.width = kFieldWidth;
+    stored.height = kFieldHeight;
+    stored.increment = f.increment;
+    stored.precision = 15;
+    stored.maxValue = f.maxValue;
+    stored.errValue = f.start;
+    stored.tabOrder = static_cast<int>(i);
+    stored.value = f.start;
+    controls::ApplyDescription(*field, stored);
     fields_[i] = field;
     top += kRow;
   }
